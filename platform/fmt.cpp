@@ -1,0 +1,243 @@
+// printf with fixed-point ties rounded away from zero.
+//
+// The format is walked conversion by conversion.  Everything but a
+// fixed-point conversion is handed to the C library as it stands; a %f is
+// first printed with many more digits than asked, and when those digits show
+// an exact tie (a 5 followed by nothing but zeros) the value is nudged one
+// unit of the last place away from zero before printing.
+#include "platform/fmt.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// True when value printed with prec digits lies exactly half-way.
+bool is_exact_tie(double v, int prec) {
+    if (!std::isfinite(v) || prec > 300) return false;
+    char buf[1100];
+    int extra = 40;
+    int n = std::snprintf(buf, sizeof buf, "%.*f", prec + extra, std::fabs(v));
+    if (n <= 0 || n >= (int)sizeof buf) return false;
+    const char* dot = std::strchr(buf, '.');
+    if (!dot) return false;
+    const char* tail = dot + 1 + prec;
+    if (*tail != '5') return false;
+    for (const char* p = tail + 1; *p; ++p)
+        if (*p != '0') return false;
+    return true;
+}
+
+// Value moved far enough away from zero that printf rounds the tie up, but
+// not so far that any other digit changes.
+double away_from_tie(double v, int prec) {
+    double up = std::nextafter(v, v < 0 ? -INFINITY : INFINITY);
+    (void)prec;
+    return up;
+}
+
+void append_conv(std::string& out, const std::string& spec, ...) {
+    va_list ap;
+    va_start(ap, spec);
+    va_list ap2;
+    va_copy(ap2, ap);
+    char small[256];
+    int n = std::vsnprintf(small, sizeof small, spec.c_str(), ap);
+    va_end(ap);
+    if (n < 0) {
+        va_end(ap2);
+        return;
+    }
+    if (n < (int)sizeof small) {
+        out.append(small, n);
+    } else {
+        std::vector<char> big(n + 1);
+        std::vsnprintf(big.data(), big.size(), spec.c_str(), ap2);
+        out.append(big.data(), n);
+    }
+    va_end(ap2);
+}
+
+// Formats into a string.  Returns false on a format it cannot take.
+void format_to(std::string& out, const char* f, va_list ap) {
+    while (*f) {
+        if (*f != '%') {
+            const char* p = std::strchr(f, '%');
+            size_t n = p ? (size_t)(p - f) : std::strlen(f);
+            out.append(f, n);
+            f += n;
+            continue;
+        }
+        const char* start = f++;
+        if (*f == '%') {
+            out.push_back('%');
+            ++f;
+            continue;
+        }
+        // flags
+        while (*f && std::strchr("-+ #0'", *f)) ++f;
+        int width_arg = 0, prec_arg = 0;
+        int star_width = 0, star_prec = 0;
+        if (*f == '*') {
+            width_arg = 1;
+            star_width = va_arg(ap, int);
+            ++f;
+        } else {
+            while (*f >= '0' && *f <= '9') ++f;
+        }
+        int prec = -1;
+        if (*f == '.') {
+            ++f;
+            if (*f == '*') {
+                prec_arg = 1;
+                star_prec = va_arg(ap, int);
+                prec = star_prec < 0 ? -1 : star_prec;
+                ++f;
+            } else {
+                prec = 0;
+                while (*f >= '0' && *f <= '9') prec = prec * 10 + (*f++ - '0');
+            }
+        }
+        // length
+        int len = 0;  // 0 none, 1 l, 2 ll, 3 h, 4 hh, 5 L, 6 z, 7 j, 8 t
+        if (*f == 'l') {
+            ++f;
+            len = 1;
+            if (*f == 'l') {
+                ++f;
+                len = 2;
+            }
+        } else if (*f == 'h') {
+            ++f;
+            len = 3;
+            if (*f == 'h') {
+                ++f;
+                len = 4;
+            }
+        } else if (*f == 'L') {
+            ++f;
+            len = 5;
+        } else if (*f == 'z') {
+            ++f;
+            len = 6;
+        } else if (*f == 'j') {
+            ++f;
+            len = 7;
+        } else if (*f == 't') {
+            ++f;
+            len = 8;
+        }
+        char conv = *f;
+        if (!conv) {
+            out.append(start);
+            return;
+        }
+        ++f;
+        std::string spec(start, f);
+        auto emit_int = [&](auto value) {
+            if (width_arg && prec_arg) append_conv(out, spec, star_width, star_prec, value);
+            else if (width_arg) append_conv(out, spec, star_width, value);
+            else if (prec_arg) append_conv(out, spec, star_prec, value);
+            else append_conv(out, spec, value);
+        };
+        switch (conv) {
+        case 'd': case 'i':
+            if (len == 1) emit_int(va_arg(ap, long));
+            else if (len == 2) emit_int(va_arg(ap, long long));
+            else if (len == 6) emit_int(va_arg(ap, size_t));
+            else if (len == 7) emit_int(va_arg(ap, intmax_t));
+            else if (len == 8) emit_int(va_arg(ap, ptrdiff_t));
+            else emit_int(va_arg(ap, int));
+            break;
+        case 'u': case 'x': case 'X': case 'o':
+            if (len == 1) emit_int(va_arg(ap, unsigned long));
+            else if (len == 2) emit_int(va_arg(ap, unsigned long long));
+            else if (len == 6) emit_int(va_arg(ap, size_t));
+            else if (len == 7) emit_int(va_arg(ap, uintmax_t));
+            else if (len == 8) emit_int(va_arg(ap, ptrdiff_t));
+            else emit_int(va_arg(ap, unsigned int));
+            break;
+        case 'c':
+            emit_int(va_arg(ap, int));
+            break;
+        case 's':
+            emit_int(va_arg(ap, const char*));
+            break;
+        case 'p':
+            emit_int(va_arg(ap, void*));
+            break;
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
+            if (len == 5) {
+                long double lv = va_arg(ap, long double);
+                emit_int(lv);
+                break;
+            }
+            double v = va_arg(ap, double);
+            if ((conv == 'f' || conv == 'F') && std::isfinite(v)) {
+                int p = prec < 0 ? 6 : prec;
+                if (is_exact_tie(v, p)) v = away_from_tie(v, p);
+            }
+            emit_int(v);
+            break;
+        }
+        case 'n':
+            (void)va_arg(ap, void*);
+            break;
+        default:
+            out.append(spec);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+int fmt_vsnprintf(char* buf, size_t size, const char* format, va_list ap) {
+    std::string out;
+    va_list cp;
+    va_copy(cp, ap);
+    format_to(out, format, cp);
+    va_end(cp);
+    if (size > 0) {
+        size_t n = out.size() < size - 1 ? out.size() : size - 1;
+        std::memcpy(buf, out.data(), n);
+        buf[n] = 0;
+    }
+    return (int)out.size();
+}
+
+int fmt_snprintf(char* buf, size_t size, const char* format, ...) {
+    va_list ap;
+    va_start(ap, format);
+    int n = fmt_vsnprintf(buf, size, format, ap);
+    va_end(ap);
+    return n;
+}
+
+int fmt_fprintf(FILE* f, const char* format, ...) {
+    std::string out;
+    va_list ap;
+    va_start(ap, format);
+    format_to(out, format, ap);
+    va_end(ap);
+    size_t w = std::fwrite(out.data(), 1, out.size(), f);
+    return w == out.size() ? (int)w : -1;
+}
+
+std::string fmt_string(const char* format, ...) {
+    std::string out;
+    va_list ap;
+    va_start(ap, format);
+    format_to(out, format, ap);
+    va_end(ap);
+    return out;
+}
+
+std::string fmt_fixed(double value, int precision) {
+    return fmt_string("%.*f", precision, value);
+}

@@ -1,0 +1,22 @@
+// printf-family output with engineers' rounding.  The suite's files are read
+// by engineers who round half away from zero; the C library rounds an exact
+// binary tie (2.5, 1.25, 2980.5) to even.  These take ordinary printf
+// formats and give the C library's result except that every fixed-point
+// conversion (%f, %lf, %F) rounds an exact tie away from zero.  Every number
+// written to a report, drawing data file, list or DXF goes through them.
+#pragma once
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+int fmt_vsnprintf(char* buf, size_t size, const char* format, va_list ap);
+int fmt_snprintf(char* buf, size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+int fmt_fprintf(FILE* f, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+std::string fmt_string(const char* format, ...)
+    __attribute__((format(printf, 1, 2)));
+
+// One fixed-point number: precision digits after the point, ties away from
+// zero.  Returns the text (no width, no flags).
+std::string fmt_fixed(double value, int precision);

@@ -1,0 +1,245 @@
+// Platform layer: message boxes on standard error, Windows paths mapped onto
+// a folder tree, text-file helpers and the clock.
+#include "platform/plat.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <iconv.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::string convert(const char* in, const char* from, const char* to) {
+    std::string out;
+    iconv_t cd = iconv_open(to, from);
+    if (cd == (iconv_t)-1) return in;
+    size_t inleft = std::strlen(in);
+    char* inp = const_cast<char*>(in);
+    std::vector<char> buf(inleft * 4 + 16);
+    while (inleft > 0) {
+        char* outp = buf.data();
+        size_t outleft = buf.size();
+        size_t r = iconv(cd, &inp, &inleft, &outp, &outleft);
+        out.append(buf.data(), buf.size() - outleft);
+        if (r == (size_t)-1) {
+            if (errno == E2BIG) continue;
+            // An invalid or incomplete sequence: keep the byte as it is and
+            // go on, so that nothing of the text is lost.
+            out.push_back(*inp);
+            ++inp;
+            --inleft;
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+bool path_exists(const std::string& p) {
+    struct stat st;
+    return stat(p.c_str(), &st) == 0;
+}
+
+// Finds the entry of dir whose name equals name without regard to letter
+// case; returns it, or name itself when there is none.
+std::string match_entry(const std::string& dir, const std::string& name) {
+    std::string full = (dir.empty() ? std::string() : dir + "/") + name;
+    if (dir.empty()) full = name;
+    if (path_exists(full)) return name;
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return name;
+    std::string found = name;
+    while (struct dirent* e = readdir(d)) {
+        if (strcasecmp(e->d_name, name.c_str()) == 0) {
+            found = e->d_name;
+            break;
+        }
+    }
+    closedir(d);
+    return found;
+}
+
+// Splits a GBK Windows path into components at '\' and '/', stepping over
+// double-byte characters whose trail byte may be '\'.
+std::vector<std::string> split_gbk(const char* p) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (size_t i = 0; p[i]; ++i) {
+        unsigned char c = (unsigned char)p[i];
+        if (plat_gbk_lead(c) && p[i + 1]) {
+            cur.push_back(p[i]);
+            cur.push_back(p[i + 1]);
+            ++i;
+            continue;
+        }
+        if (c == '\\' || c == '/') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+            continue;
+        }
+        cur.push_back(p[i]);
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+}  // namespace
+
+std::string plat_gbk_to_utf8(const char* gbk) { return convert(gbk, "GBK", "UTF-8"); }
+std::string plat_utf8_to_gbk(const char* utf8) { return convert(utf8, "UTF-8", "GBK"); }
+
+int plat_message_box(const char* text, const char* caption, unsigned flags) {
+    const char* kind = (flags & PLAT_MB_YESNO) ? "question"
+                       : (flags & PLAT_MB_ICONINFORMATION) ? "info" : "notice";
+    std::string block = "[" + plat_gbk_to_utf8(caption ? caption : "") + "] " + kind + "\n" +
+                        plat_gbk_to_utf8(text ? text : "") + "\n";
+    fflush(stdout);
+    fputs(block.c_str(), stderr);
+    fflush(stderr);
+    if (!(flags & PLAT_MB_YESNO)) return PLAT_IDOK;
+    char line[256];
+    if (!fgets(line, sizeof line, stdin)) return PLAT_IDNO;
+    std::string a = line;
+    while (!a.empty() && (a.back() == '\n' || a.back() == '\r' || a.back() == ' ' || a.back() == '\t'))
+        a.pop_back();
+    size_t s = 0;
+    while (s < a.size() && (a[s] == ' ' || a[s] == '\t')) ++s;
+    a = a.substr(s);
+    if (strcasecmp(a.c_str(), "y") == 0 || strcasecmp(a.c_str(), "yes") == 0 || a == "是")
+        return PLAT_IDYES;
+    // The answer may come in UTF-8 from a terminal: "是" is E6 98 AF.
+    if (a == "\xE6\x98\xAF") return PLAT_IDYES;
+    return PLAT_IDNO;
+}
+
+void plat_fatal(const char* text, const char* caption) {
+    plat_message_box(text, caption, PLAT_MB_OK | PLAT_MB_ICONINFORMATION);
+    exit(1);
+}
+
+std::string plat_host_path(const char* path) {
+    std::string base;
+    const char* rest = path;
+    bool absolute = false;
+    if (std::isalpha((unsigned char)path[0]) && path[1] == ':') {
+        const char* root = getenv("TFD_ROOT");
+        if (root && *root) {
+            base = root;
+        } else {
+            const char* home = getenv("HOME");
+            base = std::string(home ? home : "") + "/.tfd";
+        }
+        while (base.size() > 1 && base.back() == '/') base.pop_back();
+        base += "/";
+        base += (char)std::tolower((unsigned char)path[0]);
+        rest = path + 2;
+        absolute = true;
+    } else if (path[0] == '/' || path[0] == '\\') {
+        absolute = true;
+        base = "";
+    }
+    std::vector<std::string> parts = split_gbk(rest);
+    std::string host = base;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        std::string comp = plat_gbk_to_utf8(parts[i].c_str());
+        if (comp == ".") continue;
+        std::string dir = host;
+        if (dir.empty() && absolute) dir = "/";
+        if (comp != "..") comp = match_entry(dir, comp);
+        if (host.empty())
+            host = absolute ? "/" + comp : comp;
+        else if (host == "/")
+            host += comp;
+        else
+            host += "/" + comp;
+    }
+    if (host.empty()) host = absolute ? (base.empty() ? "/" : base) : ".";
+    return host;
+}
+
+FILE* plat_fopen(const char* path, const char* mode) {
+    if (!path) return nullptr;
+    std::string host = plat_host_path(path);
+    return fopen(host.c_str(), mode);
+}
+
+int plat_remove(const char* path) { return remove(plat_host_path(path).c_str()); }
+
+int plat_rename(const char* from, const char* to) {
+    return rename(plat_host_path(from).c_str(), plat_host_path(to).c_str());
+}
+
+bool plat_file_exists(const char* path) { return path_exists(plat_host_path(path)); }
+
+int plat_fclose_written(FILE* f) {
+    if (!f) return -1;
+    int bad = fflush(f) != 0 || ferror(f);
+    if (fclose(f) != 0) bad = 1;
+    return bad;
+}
+
+bool plat_read_line(FILE* f, char* buf, size_t size, bool* had_eol) {
+    if (had_eol) *had_eol = false;
+    if (size == 0) return false;
+    if (!fgets(buf, (int)size, f)) {
+        buf[0] = 0;
+        return false;
+    }
+    size_t n = std::strlen(buf);
+    if (n > 0 && buf[n - 1] == '\n') {
+        buf[--n] = 0;
+        if (had_eol) *had_eol = true;
+        if (n > 0 && buf[n - 1] == '\r') buf[--n] = 0;
+    } else if (n > 0 && buf[n - 1] == '\r') {
+        // CR as the last byte the buffer could take: a CR LF line end split
+        // by the buffer, or a lone CR at the end of the file.
+        int c = fgetc(f);
+        if (c == '\n' || c == EOF) {
+            buf[--n] = 0;
+            if (had_eol) *had_eol = (c == '\n');
+        } else {
+            ungetc(c, f);
+        }
+    }
+    return true;
+}
+
+std::string plat_join_args(int argc, char** argv) {
+    std::string s;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) s += ' ';
+        s += argv[i];
+    }
+    return s;
+}
+
+void plat_now(struct tm* out) {
+    const char* sde = getenv("SOURCE_DATE_EPOCH");
+    if (sde && *sde) {
+        char* end = nullptr;
+        long long v = strtoll(sde, &end, 10);
+        if (end && *end == 0) {
+            time_t t = (time_t)v;
+            gmtime_r(&t, out);
+            return;
+        }
+    }
+    time_t t = time(nullptr);
+    localtime_r(&t, out);
+}
+
+bool plat_copy_fit(char* dst, size_t size, const char* src) {
+    size_t n = std::strlen(src);
+    if (n + 1 > size) {
+        if (size) dst[0] = 0;
+        return false;
+    }
+    std::memcpy(dst, src, n + 1);
+    return true;
+}

@@ -1,0 +1,65 @@
+// Platform layer: the few operating-system services the suite uses, in one
+// place.  The suite was written for Windows; here message boxes go to
+// standard error (UTF-8) and Windows paths are mapped onto a folder tree at
+// open time.  Every string passed in is GBK, as the programs hold it.
+#pragma once
+#include <cstdio>
+#include <string>
+
+// Message-box flags, values as the Windows API has them.  Only the button
+// set matters here; icon and modality are carried for fidelity.
+enum : unsigned {
+    PLAT_MB_OK = 0x0,
+    PLAT_MB_YESNO = 0x4,
+    PLAT_MB_ICONINFORMATION = 0x40,
+    PLAT_MB_TASKMODAL = 0x2000,
+};
+// Answers.
+enum : int { PLAT_IDOK = 1, PLAT_IDYES = 6, PLAT_IDNO = 7 };
+
+// Writes "[<caption>] <kind>\n<text>\n" to standard error in UTF-8.  kind is
+// "question" for a Yes/No box, "info" with the information icon, otherwise
+// "notice".  A Yes/No box then reads one line from standard input: y, yes or
+// 是 (any case) is Yes, anything else (or end of input) is No.
+int plat_message_box(const char* text, const char* caption, unsigned flags);
+
+// Information box, then exit code 1.
+[[noreturn]] void plat_fatal(const char* text, const char* caption);
+
+// Maps a Windows path (GBK, backslashes, drive letter) onto the host:
+// X:\a\b -> $TFD_ROOT/x/a/b ($HOME/.tfd when TFD_ROOT is unset); a path
+// starting with '/' is a host path; anything else is relative.  Names are
+// converted to UTF-8 and, where the exact name does not exist, matched
+// without regard to letter case component by component.
+std::string plat_host_path(const char* path);
+
+// fopen through the path mapping.  For writing, an existing file whose name
+// differs only in letter case is reused.
+FILE* plat_fopen(const char* path, const char* mode);
+int plat_remove(const char* path);
+int plat_rename(const char* from, const char* to);
+bool plat_file_exists(const char* path);
+
+// Closes a file that was written; 0 when every write and the close went
+// well, non-zero when anything failed (ferror or fclose).
+int plat_fclose_written(FILE* f);
+
+// Line reader: like fgets but drops the line end (LF or CR LF).  Returns
+// false at end of file with nothing read.  *had_eol (may be null) tells
+// whether a line end was seen (false for a last line without one, or a line
+// longer than the buffer).
+bool plat_read_line(FILE* f, char* buf, size_t size, bool* had_eol);
+
+// Joins argv[1..] with single blanks (the one command-line string).
+std::string plat_join_args(int argc, char** argv);
+
+// Local time now, or SOURCE_DATE_EPOCH (seconds, UTC) when set.
+void plat_now(struct tm* out);
+
+// GBK helpers.
+inline bool plat_gbk_lead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+std::string plat_gbk_to_utf8(const char* gbk);
+std::string plat_utf8_to_gbk(const char* utf8);
+// Copies src into dst (capacity size, terminator included) only if it fits
+// whole; returns false (dst empty) when it does not.
+bool plat_copy_fit(char* dst, size_t size, const char* src);

@@ -1,0 +1,6 @@
+// Slab inclined-column design program, type code 3.
+#include "design/design.h"
+
+static void run() { design_run_slab_inclined(3); }
+
+int main(int argc, char** argv) { return design_main(argc, argv, run); }

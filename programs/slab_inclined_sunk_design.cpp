@@ -1,0 +1,6 @@
+// Slab inclined-column design program, type code 31.
+#include "design/design.h"
+
+static void run() { design_run_slab_inclined(31); }
+
+int main(int argc, char** argv) { return design_main(argc, argv, run); }
