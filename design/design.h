@@ -28,6 +28,7 @@ struct DesignContext {
     int choose_column_dia;           // job's column bar diameter was 0
     int choose_step_dia;             // step bar diameter chosen by the program
     int choose_plate_dia;            // plate bar diameter chosen by the program
+    int column_report_flag, plate_report_flag, step_report_flag;  // strength report switches, never cleared
 };
 
 struct JobHeader {
