@@ -29,6 +29,7 @@ struct DesignContext {
     int choose_step_dia;             // step bar diameter chosen by the program
     int choose_plate_dia;            // plate bar diameter chosen by the program
     int column_report_flag, plate_report_flag, step_report_flag;  // strength report switches, never cleared
+    int base_clash;                  // base too large for the root openings (set, never cleared)
     unsigned notices_shown;          // check notices already shown in this run (bits)
 };
 
