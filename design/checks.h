@@ -50,6 +50,10 @@ double check_excess(double value, double limit);
 // what names the value in the message.
 void check_require_positive(double value, const char* what);
 
+// The open calculation report that the check blocks are written to (a
+// missing one is reported, exit code 1).
+FILE* check_report_file();
+
 // Notices that a check may meet on every evaluation are shown at most once
 // per run; each has its bit in DesignContext.notices_shown.
 enum : unsigned {
@@ -124,7 +128,11 @@ void report_write_stability(int item);
 
 // ---- Step checks of rigid foundations -------------------------------------
 
-// Section results by step i = 1..n (index 0 unused).
+// Section results of the step checks, slots 1..count in the order the
+// sections were evaluated (index 0 unused); each slot's label is its step
+// number, printed twice joined by a hyphen ("2-2").  The report blocks print
+// the slots in order, each with "<" or, when it fails, ">" and the failure
+// line.
 struct StepResults {
     double label[DESIGN_MAX_ITEMS + 1];           // section number i
     double tension_stress[DESIGN_MAX_ITEMS + 1];  // kPa
@@ -152,6 +160,7 @@ void report_write_steps(int item);
 // x = summed step height / summed projection (T_B9410.txt).
 double table_rigid_pressure_limit(double x);
 // Step compression with the rigid-angle requirement (clause 9.4.1) and step
-// shear (clause 9.4.2) of the stepped program; 0 or the deficit.
+// shear (clause 9.4.2) of the stepped program (defined with its check
+// sequence); 0 or the deficit.
 double check_rigid_step_compression();
 double check_rigid_step_shear();
