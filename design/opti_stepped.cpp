@@ -5,6 +5,10 @@
 #include <cmath>
 
 #include "design/design.h"
+#include "design/geometry.h"
+#include "design/opti.h"
+#include "design/tables.h"
+#include "design/variants.h"
 
 OptiSteppedRanges g_opti_stepped;
 
@@ -29,9 +33,9 @@ void opti_read_stepped_ranges() {
     OptiSteppedRanges& s = g_opti_stepped;
     s.step_projection = clamp(r[0].lo, OPTI_STEP_PROJ_MIN, OPTI_STEP_PROJ_MAX);
     s.base_step_projection = clamp(r[1].lo, OPTI_BASE_PROJ_MIN, OPTI_BASE_PROJ_MAX);
-    s.column_width = r[2];
-    s.base_width = r[3];
-    s.depth = r[4];
+    g_opti.ranges.column_width = r[2];
+    g_opti.ranges.base_width = r[3];
+    g_opti.ranges.depth = r[4];
 }
 
 double opti_step_layout(double cw, double b, double p1, double p2) {
@@ -101,5 +105,57 @@ double opti_column_height_at_min_depth(double cw, double n) {
     double heights = 0;
     for (long i = 1; i <= count; ++i) heights += s.step_height[i];
     g_opti_stepped.summed_height = heights;
-    return g_opti_stepped.depth.lo - heights + s.exposure;
+    return g_opti.ranges.depth.lo - heights + s.exposure;
+}
+
+void opti_run_stepped() {
+    opti_read_stepped_ranges();
+    opti_read_prices();
+    g_opti.check_sequence = check_all_stepped;
+    opti_begin_candidates();
+    opti_search_stepped();
+    opti_pick_best();
+    opti_confirm_choice();
+}
+
+void opti_search_stepped() {
+    JobSizes& s = g_job.sizes;
+    OptiRanges& r = g_opti.ranges;
+    const double p1 = g_opti_stepped.step_projection;
+    const double p2 = g_opti_stepped.base_step_projection;
+
+    s.step_count = 0;
+    g_geom.burial_depth = 0;
+    for (int i = 0; i <= DESIGN_MAX_ITEMS; ++i) {
+        s.step_width[i] = 0;
+        s.step_height[i] = 0;
+    }
+    if (s.exposure < 0.2) s.exposure = 0.2;
+    if (g_tables.limits.min_depth > r.depth.lo) r.depth.lo = g_tables.limits.min_depth;
+
+    g_opti_stepped.layouts_skipped = 0;
+    const long nb = opti_grid_count(r.base_width.lo, r.base_width.hi);
+    const long nc = opti_grid_count(r.column_width.lo, r.column_width.hi);
+    for (long i = 0; i < nb; ++i) {
+        const double b = opti_grid_value(r.base_width.lo, i);
+        g_geom.base_width = b;
+        for (long k = 0; k < nc; ++k) {
+            const double cw = opti_grid_value(r.column_width.lo, k);
+            s.column_width = cw;
+            const double n = opti_step_layout(cw, b, p1, p2);
+            if (n == 0) {
+                g_opti_stepped.layouts_skipped += 1;
+                continue;
+            }
+            s.step_count = n;
+            const double ch = opti_column_height_at_min_depth(cw, n);
+            const double hs = g_opti_stepped.summed_height;
+            // The steps alone reach below the lowest depth: a wider column
+            // of this base width is not tried either.
+            if (opti_tol_less(r.depth.lo + s.exposure, hs)) break;
+            s.column_height = ch;
+            opti_try_depths(hs);
+        }
+    }
+    opti_end_search();
 }

@@ -34,19 +34,20 @@ constexpr double OPTI_BASE_PROJ_MAX = 0.5;
 // Largest multiple k of p1 the remainder table lays out (k = 0..9).
 enum { OPTI_STEP_MAX_MULTIPLE = 9 };
 
+// The two projections of T_OptiGx.txt; the column width, base width and
+// depth ranges go to g_opti.ranges (opti.h), where the template's depth
+// loop reads them.
 struct OptiSteppedRanges {
     double step_projection;       // p1 (m), clamped
     double base_step_projection;  // p2 (m), clamped
-    OptiRange column_width;
-    OptiRange base_width;
-    OptiRange depth;              // lower bound raised to the minimum depth
     double summed_height;         // Hs of the last layout (m)
     long layouts_skipped;         // base/column widths with no layout
 };
 extern OptiSteppedRanges g_opti_stepped;
 
-// Reads T_OptiGx.txt into g_opti_stepped and clamps the two projections.
-// Missing: "不能打开数据文件(T_OptiGx.txt)!" (caption "基础优化设计"), exit 1.
+// Reads T_OptiGx.txt: clamps the two projections into g_opti_stepped and
+// sets g_opti.ranges.column_width, base_width and depth.  Missing:
+// "不能打开数据文件(T_OptiGx.txt)!" (caption "基础优化设计"), exit code 1.
 void opti_read_stepped_ranges();
 
 // Lays the steps out for column width cw and base width b with upper
@@ -61,14 +62,19 @@ double opti_step_layout(double cw, double b, double p1, double p2);
 
 // Sums the heights of steps 1..n into g_opti_stepped.summed_height and
 // returns the column height that gives the lower depth bound:
-// depth.lo - Hs + JobSizes.exposure (negative when the steps alone reach
-// deeper).  cw is not used by the formula.
+// g_opti.ranges.depth.lo - Hs + JobSizes.exposure (negative when the steps
+// alone reach deeper).  cw is not used by the formula.
 double opti_column_height_at_min_depth(double cw, double n);
 
 // The stepped program's optimiser: reads T_OptiGx.txt and the prices,
-// creates the candidate file, searches, reads the candidates back and
-// leaves the cheapest one in the job's sizes.
+// creates the candidate file, searches, reads the candidates back, leaves
+// the cheapest one in the job's sizes and confirms it with one more pass of
+// the check sequence (opti.h).  Runs check_all_stepped for every candidate.
 void opti_run_stepped();
-// The grid search (base widths, column widths, laid-out steps, depths);
-// ends the program with "优化计算无解,请分析原始数据" when nothing passed.
+// The grid search: base widths (outer) and column widths (inner) on the
+// 0.1 m grid with both bounds, the steps laid out for each pair (a pair
+// without a layout is skipped), the depths of the template's depth loop.  A
+// layout whose steps alone reach below the lower depth bound (negative
+// column height) ends the column-width loop for that base width.  Ends the
+// program with "优化计算无解,请分析原始数据" when nothing passed.
 void opti_search_stepped();

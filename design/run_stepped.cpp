@@ -1,0 +1,29 @@
+// Run driver of the stepped straight-column program (type 1; jobs coded 1
+// and 10): plain-concrete steps, so no plate tables, its own check sequence
+// and its own optimiser, which lays the steps out from the base width.
+#include "design/cad.h"
+#include "design/checks.h"
+#include "design/design.h"
+#include "design/geometry.h"
+#include "design/opti.h"
+#include "design/opti_stepped.h"
+#include "design/report.h"
+#include "design/tables.h"
+#include "design/variants.h"
+
+void design_run_stepped() {
+    g_ctx.program_type = 1;
+    job_read();
+    table_load_all();
+    const bool optimise = g_job.header.calc_mode == 0;
+    if (optimise) opti_run_stepped();
+    design_derive_geometry();
+    report_open();
+    report_write_input();
+    report_write_sizes();
+    g_ctx.report_on = 1;
+    check_all_stepped();
+    report_close();
+    cad_write();
+    if (optimise) opti_write_result();
+}

@@ -1,0 +1,7 @@
+// Slab straight-column design program, type code 2.
+#include "design/design.h"
+#include "design/variants.h"
+
+static void run() { design_run_slab_column(2); }
+
+int main(int argc, char** argv) { return design_main(argc, argv, run); }

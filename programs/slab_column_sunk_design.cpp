@@ -1,0 +1,8 @@
+// Slab straight-column design program for foundations sunk into a slope,
+// type code 21.
+#include "design/design.h"
+#include "design/variants.h"
+
+static void run() { design_run_slab_column(21); }
+
+int main(int argc, char** argv) { return design_main(argc, argv, run); }

@@ -1,0 +1,8 @@
+// Stepped straight-column design program, type code 1 (jobs coded 1 and the
+// gravity form 10).
+#include "design/design.h"
+#include "design/variants.h"
+
+static void run() { design_run_stepped(); }
+
+int main(int argc, char** argv) { return design_main(argc, argv, run); }
