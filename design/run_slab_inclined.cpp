@@ -1,18 +1,26 @@
 // Run driver of the slab inclined-column programs (plain 3, sunk 31,
 // anchor-bolted 32): they differ only in their own type code.
 #include "design/cad.h"
+#include "design/checks.h"
 #include "design/design.h"
+#include "design/geometry.h"
 #include "design/inclined.h"
 #include "design/report.h"
+#include "design/tables.h"
 
 void design_run_slab_inclined(long program_type) {
     g_ctx.program_type = program_type;
     job_read();
+    table_load_all();
+    table_load_plate();
+    table_load_angle();
     design_transform_loads();
+    design_derive_geometry();
     report_open();
     report_write_input();
     report_write_sizes();
     g_ctx.report_on = 1;
+    check_all();
     report_close();
     cad_write();
 }
