@@ -297,7 +297,7 @@ double check_overturn_down() {
     double a = g.base_width * kHalfDiagonal;
     double ms = (std::sqrt(l.nx * l.nx + l.ny * l.ny) * g.total_height - a * l.na) *
                 g_tables.gamma_f.gamma_f_overturn;
-    if (ms < 0.0) ms = 0.0;
+    if (!(ms > 0.0)) ms = 0.0;  // also turns -0 into 0
     s.down_moment = ms;
     double ga = g_job.ground.layer_unit_weight[1];
     s.down_resisting_moment = (foundation_weight() + g_vol.prism_soil_below_water * g_job.ground.buoyant_weight +

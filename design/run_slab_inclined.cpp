@@ -5,6 +5,7 @@
 #include "design/design.h"
 #include "design/geometry.h"
 #include "design/inclined.h"
+#include "design/opti.h"
 #include "design/report.h"
 #include "design/tables.h"
 
@@ -15,6 +16,7 @@ void design_run_slab_inclined(long program_type) {
     table_load_plate();
     table_load_angle();
     design_transform_loads();
+    if (g_job.header.calc_mode == 0) opti_run();
     design_derive_geometry();
     report_open();
     report_write_input();
@@ -23,4 +25,5 @@ void design_run_slab_inclined(long program_type) {
     check_all();
     report_close();
     cad_write();
+    if (g_job.header.calc_mode == 0) opti_write_result();
 }
