@@ -169,7 +169,7 @@ void design_volumes() {
     v.prism_soil = d * b * b - (v.concrete - v.column_area * s.exposure);
     if (g_job.ground.groundwater_flag == 1) {
         double hw = g_job.ground.water_high;
-        // Part of the lifted soil below the water table: the soil body from
+        // Lifted soil below the water table: the soil body from
         // the base up to the water table (at most its own height).
         double sub = std::min(ht - hw, ht);
         if (sub <= 0.0)
