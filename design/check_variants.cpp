@@ -15,6 +15,7 @@
 #include "design/geometry.h"
 #include "design/tables.h"
 #include "design/variants.h"
+#include "platform/plat.h"
 
 namespace {
 
@@ -86,6 +87,11 @@ double check_all_stepped() {
         report_write_tail();
     }
     return CHECK_PASSED;
+}
+
+void check_require_final_pass(double result) {
+    if (result == CHECK_PASSED) return;
+    plat_fatal("校验计算不满足,请查看计算书!", CHECK_CAPTION);
 }
 
 // ---- Step checks of the stepped program -----------------------------------

@@ -19,6 +19,12 @@ constexpr double LAYOUT_EPS = 1e-5;
 
 bool near(double r, double v) { return std::fabs(r - v) < LAYOUT_EPS; }
 
+double summed_width(double n) {
+    double w = 0;
+    for (long i = 1; i <= (long)n; ++i) w += g_job.sizes.step_width[i];
+    return w;
+}
+
 double clamp(double v, double lo, double hi) {
     if (v < lo) return lo;
     if (v > hi) return hi;
@@ -111,7 +117,7 @@ double opti_column_height_at_min_depth(double cw, double n) {
 void opti_run_stepped() {
     opti_read_stepped_ranges();
     opti_read_prices();
-    g_opti.check_sequence = check_all_stepped;
+    if (!g_opti.check_sequence) g_opti.check_sequence = check_all_stepped;
     opti_begin_candidates();
     opti_search_stepped();
     opti_pick_best();
@@ -144,6 +150,12 @@ void opti_search_stepped() {
             s.column_width = cw;
             const double n = opti_step_layout(cw, b, p1, p2);
             if (n == 0) {
+                g_opti_stepped.layouts_skipped += 1;
+                continue;
+            }
+            // The layout rounds the projection up; a base that ends up
+            // wider than the range allows is no candidate.
+            if (opti_exceeds(cw + 2.0 * summed_width(n), r.base_width.hi)) {
                 g_opti_stepped.layouts_skipped += 1;
                 continue;
             }

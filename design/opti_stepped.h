@@ -41,7 +41,7 @@ struct OptiSteppedRanges {
     double step_projection;       // p1 (m), clamped
     double base_step_projection;  // p2 (m), clamped
     double summed_height;         // Hs of the last layout (m)
-    long layouts_skipped;         // base/column widths with no layout
+    long layouts_skipped;         // base/column width pairs not laid out
 };
 extern OptiSteppedRanges g_opti_stepped;
 
@@ -69,11 +69,13 @@ double opti_column_height_at_min_depth(double cw, double n);
 // The stepped program's optimiser: reads T_OptiGx.txt and the prices,
 // creates the candidate file, searches, reads the candidates back, leaves
 // the cheapest one in the job's sizes and confirms it with one more pass of
-// the check sequence (opti.h).  Runs check_all_stepped for every candidate.
+// the check sequence (opti.h).  Every candidate runs g_opti.check_sequence,
+// check_all_stepped when none is set.
 void opti_run_stepped();
 // The grid search: base widths (outer) and column widths (inner) on the
 // 0.1 m grid with both bounds, the steps laid out for each pair (a pair
-// without a layout is skipped), the depths of the template's depth loop.  A
+// without a layout, or whose laid-out base is wider than the base-width
+// range allows, is skipped), the depths of the template's depth loop.  A
 // layout whose steps alone reach below the lower depth bound (negative
 // column height) ends the column-width loop for that base width.  Ends the
 // program with "优化计算无解,请分析原始数据" when nothing passed.

@@ -25,7 +25,7 @@ void design_run_slab_column(long program_type) {
     report_write_input();
     report_write_sizes();
     g_ctx.report_on = 1;
-    check_all_slab_column();
+    check_require_final_pass(check_all_slab_column());
     report_close();
     cad_write();
     if (optimise) opti_write_result();

@@ -16,13 +16,16 @@ void design_run_stepped() {
     job_read();
     table_load_all();
     const bool optimise = g_job.header.calc_mode == 0;
-    if (optimise) opti_run_stepped();
+    if (optimise) {
+        g_opti.check_sequence = check_all_stepped;
+        opti_run_stepped();
+    }
     design_derive_geometry();
     report_open();
     report_write_input();
     report_write_sizes();
     g_ctx.report_on = 1;
-    check_all_stepped();
+    check_require_final_pass(check_all_stepped());
     report_close();
     cad_write();
     if (optimise) opti_write_result();
