@@ -617,6 +617,23 @@ TEST_F(Strength, StepLayerWithOneStepIsEvaluatedButNotReported) {
     EXPECT_EQ(report_text(), "");
 }
 
+// Step chooser over the case above: 12 mm gives 9 x 113.10 = 1017.88;
+// 10 mm: h0 = 0.335, As = 66849.8 / (0.242875 x 300) = 917.48, 12 bars,
+// 942.48; 14 mm: h0 = 0.329, As = 934.21, 7 bars, 1077.57.  10 mm is chosen.
+TEST_F(Strength, StepChooserTakesTheSmallestArea) {
+    loads(0, 0, 0, 400, 40, 30);
+    g_job.materials.plate_bar_dia = 14;
+    ASSERT_EQ(check_plate_lower_for_dia(), 0.0);
+    g_tables.plate_bars.count = 3;
+    g_tables.plate_bars.dia[1] = 12;
+    g_tables.plate_bars.dia[2] = 10;
+    g_tables.plate_bars.dia[3] = 14;
+    EXPECT_EQ(check_step_bars(), 0.0);
+    EXPECT_EQ(g_job.materials.step_bar_dia, 10);
+    EXPECT_NEAR(g_strength.step_layer.provided_area, 12 * area(10), 1e-9);
+    EXPECT_EQ(g_ctx.step_report_flag, 1);
+}
+
 // Report blocks of the lower and upper layers (cases above, the lower layer
 // with Na 500, Nx 40, Ny 30 and the upper layer with Te 400, Tx 40, Ty 30).
 TEST_F(Strength, PlateReportBlocks) {
