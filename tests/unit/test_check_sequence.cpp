@@ -203,6 +203,21 @@ TEST_F(Sequence, SampleJobPassesAndClosesWithConcreteAndAngle) {
     EXPECT_EQ(r.find(h_utf8("软弱下卧层")), std::string::npos);
 }
 
+TEST_F(Sequence, OneStepChecksSectionOneOnly) {
+    // The two steps of the sample become one bottom plate 1.4 m out,
+    // 0.8 m high (same base width 3.4 m and depth).
+    g_job.sizes.step_count = 1;
+    g_job.sizes.step_width[1] = 1.4;
+    g_job.sizes.step_height[1] = 0.8;
+    g_job.sizes.step_width[2] = g_job.sizes.step_height[2] = 0;
+    EXPECT_EQ(check_all(), CHECK_PASSED);
+    EXPECT_GT(g_strength.sections.punch_load[1], 0.0);
+    EXPECT_GT(g_strength.sections.shear_load[1], 0.0);
+    EXPECT_EQ(g_strength.sections.punch_load[2], 0.0);
+    EXPECT_EQ(g_strength.sections.shear_load[2], 0.0);
+    EXPECT_EQ(g_steps.tension_count, 1);
+}
+
 TEST_F(Sequence, BearingFailureStopsBeforeAnyStrengthCheck) {
     g_job.ground.fak = 20;
     EXPECT_EQ(check_all(), CHECK_FAILED_STABILITY);
