@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "design/design.h"
 #include "design/opti_kit.h"
+#include "platform/fmt.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -233,4 +235,57 @@ TEST(OptiBestChoice, StrictlyCheaperWinsAndTheFirstOfEqualCostsStays) {
     EXPECT_TRUE(took[4]);
     EXPECT_EQ(b.index, 4);
     EXPECT_EQ(b.count, 6);
+}
+
+// ------------------------------------------------- fast fixed-point path
+
+TEST(OptiFixedTie, ExactHalfWayValuesOnly) {
+    struct Case {
+        double v;
+        int prec;
+        bool tie;
+    } cases[] = {
+        {2.5, 0, true},      {-2.5, 0, true},    {2980.5, 0, true}, {1.25, 1, true},
+        {0.125, 2, true},    {0.0625, 3, true},  {0.0625, 4, false}, {0.0625, 2, false},
+        {2.0, 0, false},     {0.15, 1, false},   {7102.4, 0, false}, {0.35, 1, false},
+        {0.0, 0, false},     {1e300, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(opti_fixed_is_tie(c.v, c.prec), c.tie) << c.v << " " << c.prec;
+}
+
+TEST_F(OptiKitFiles, WriterGivesTheBytesOfTheEngineersRounding) {
+    // Values of every kind the records hold, and exact ties: the writer's
+    // output must equal fmt_snprintf's, line by line.
+    const char* formats[] = {" %.lf\n", " %6.3lf %6.3lf  %6.3lf\n", " %6.3lf ", "%.2f|%5.1lf\n"};
+    std::vector<double> values = {2.5, -2.5, 0.0625, 0.125, 1.25, 2980.5, 0.0, 1e-7, 123456.5};
+    unsigned seed = 12345;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        double mag = std::pow(10.0, (int)(seed % 9) - 3);
+        seed = seed * 1103515245u + 12345u;
+        values.push_back(mag * (seed % 100000) / 997.0 * ((seed >> 16) % 2 ? 1 : -1));
+        values.push_back(std::round(values.back() * 1000) / 1000 + 0.0005);  // near-ties
+    }
+    OptiOutFile out;
+    opti_out_create(&out, "fmt_check.txt");
+    std::string expect;
+    char buf[256];
+    for (size_t i = 0; i + 2 < values.size(); i += 3) {
+        double a = values[i], b = values[i + 1], c = values[i + 2];
+        opti_out_printf(&out, formats[0], a);
+        fmt_snprintf(buf, sizeof buf, formats[0], a);
+        expect += buf;
+        opti_out_printf(&out, formats[1], a, b, c);
+        fmt_snprintf(buf, sizeof buf, formats[1], a, b, c);
+        expect += buf;
+        opti_out_printf(&out, formats[2], b);
+        fmt_snprintf(buf, sizeof buf, formats[2], b);
+        expect += buf;
+        opti_out_printf(&out, formats[3], c, a);
+        fmt_snprintf(buf, sizeof buf, formats[3], c, a);
+        expect += buf;
+    }
+    opti_out_close(&out);
+    EXPECT_EQ(h_read(program + "/fmt_check.txt"), expect);
 }
