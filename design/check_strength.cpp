@@ -254,6 +254,7 @@ double check_column_bars_for_dia() {
     check_require_positive(cw, "主柱宽度");
     require_table_positive(fy, "T_B5021.txt", "主柱钢筋强度设计值");
     double a = check_bar_area(d);
+    double stirrup = (d > 22.0 || opti_tol_greater_equal(cw * 1000.0, 800.0)) ? 8.0 : 6.0;
 
     double h0 = cw - 2.0 * cov / 1000.0 - d / 1000.0;
     if (!(h0 > 0.0)) {
@@ -261,7 +262,7 @@ double check_column_bars_for_dia() {
         c.required_x = c.required_y = 0.0;
         c.bars_per_side = 3.0;
         c.extra_bars = 0.0;
-        c.stirrup_dia = d > 22.0 ? 8.0 : 6.0;
+        c.stirrup_dia = stirrup;
         c.spacing = (cw * 1000.0 - 2.0 * cov - d) / 2.0;
         c.provided = 2.0 * 3.0 * a;
         return -1.0;
@@ -341,7 +342,6 @@ double check_column_bars_for_dia() {
     if (m * a / area / 1e6 * 100.0 < rho_min) extra = design_bar_count(rho_min, d, m, area);
     m += extra;
 
-    double stirrup = (d > 22.0 || opti_tol_greater_equal(cw * 1000.0, 800.0)) ? 8.0 : 6.0;
     double s = (cw * 1000.0 - 2.0 * cov - d) / (m - 1.0);
 
     c.required_x = sx;
