@@ -248,6 +248,11 @@ TEST_F(Strength, ClearSpacingOfFiftyPassesAndBelowFails) {
     EXPECT_EQ(check_column_bars_for_dia(), -1.0);
     EXPECT_NEAR(g_strength.column.spacing, 69.9, 1e-9);
     EXPECT_EQ(check_column_bars(), -1.0);  // optimisation run: the candidate fails
+    // Covers and bar wider than the column (h0 = 0.1 - 0.1 - 0.02 < 0): no
+    // room for bars, the same failure instead of a division by h0.
+    g_job.sizes.column_width = 0.1;
+    EXPECT_EQ(check_column_bars_for_dia(), -1.0);
+    EXPECT_TRUE(std::isfinite(g_strength.column.spacing));
     g_job.header.calc_mode = 1;
     EXPECT_EXIT(check_column_bars(), testing::ExitedWithCode(1),
                 box("基础优化设计", "主柱主筋净距＜50"));
