@@ -24,7 +24,7 @@ void discard_unfinished() {
     if (!g_dxf.file) return;
     fclose(g_dxf.file);
     g_dxf.file = nullptr;
-    plat_remove(g_dxf.temp_path.c_str());
+    if (!g_dxf.temp_path.empty()) plat_remove(g_dxf.temp_path.c_str());
 }
 
 FILE* out() {
