@@ -129,12 +129,12 @@ def main(argv):
         if want not in texts:
             problems.append("no TEXT entity holds %r (texts: %r)" % (want, texts[:20]))
 
-    for spec in args.count:
-        kind, _, number = spec.partition("=")
+    for item in args.count:
+        kind, _, number = item.partition("=")
         try:
             expected = int(number)
         except ValueError:
-            print("dxf_audit: bad --count %r" % spec)
+            print("dxf_audit: bad --count %r" % item)
             return 2
         got = sum(1 for e in msp if e.dxftype() == kind.upper())
         if got != expected:

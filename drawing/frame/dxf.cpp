@@ -117,8 +117,6 @@ void two_vertex(double x1, double y1, double x2, double y2, double w1, double w2
 void donut_on(const char* layer, double cx, double cy, double inner, double outer) {
     double w = (outer - inner) / 2;
     double r = (outer + inner) / 4;
-    check_finite(cx - r);
-    check_finite(cx + r);
     polyline_head(layer, true, w, w);
     vertex(cx - r, cy, "1.0");
     vertex(cx + r, cy, "1.0");

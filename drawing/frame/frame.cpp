@@ -64,8 +64,6 @@ FILE* open_settings(const char* name, const char* fail_text) {
     return f;
 }
 
-void append_line(std::string* text, const std::string& line) { *text += line; }
-
 }  // namespace
 
 long frame_settings_long(SettingsReader* r) {
@@ -175,20 +173,18 @@ int frame_summary_text(const FrameSummary& in, std::string* out) {
     case 403: title = "岩石直锚直柱：单基材料统计"; break;
     default: break;
     }
-    if (title) append_line(&text, fmt_string("%s\n", title));
+    if (title) text += fmt_string("%s\n", title);
 
     const std::string separator = fmt_string("%s\n", "------------------------");
-    auto bolt_line = [&](double w) { append_line(&text, fmt_string("  地脚螺栓(kg): %.1f\n", w)); };
-    auto angle_line = [&](double w) { append_line(&text, fmt_string("  插入角钢(kg): %.1f\n", w)); };
-    auto other_line = [&](double w) { append_line(&text, fmt_string("  其它钢材(kg): %.1f\n", w)); };
+    auto bolt_line = [&](double w) { text += fmt_string("  地脚螺栓(kg): %.1f\n", w); };
+    auto angle_line = [&](double w) { text += fmt_string("  插入角钢(kg): %.1f\n", w); };
+    auto other_line = [&](double w) { text += fmt_string("  其它钢材(kg): %.1f\n", w); };
 
-    bool volumes = in.drawing_kind != 501;
     if (in.bolted_column) {
         if (in.drawing_kind == 501) {
-            bolt_line(in.bolt_weight);
-            volumes = false;
+            bolt_line(in.bolt_weight);  // the anchor-bolt sheet: the whole set weight
         } else {
-            append_line(&text, separator);
+            text += separator;
             if (in.leg_connection == 2) {
                 angle_line(in.angle_weight / n);
             } else {
@@ -197,7 +193,7 @@ int frame_summary_text(const FrameSummary& in, std::string* out) {
             }
         }
     } else {
-        append_line(&text, separator);
+        text += separator;
         if (in.inclined_bolted) {
             if (in.has_inserted_angle) bolt_line(in.bolt_weight / n);
             other_line((in.steel_total - in.bolt_weight) / n);
@@ -209,14 +205,14 @@ int frame_summary_text(const FrameSummary& in, std::string* out) {
         }
     }
 
-    if (volumes) {
-        append_line(&text, fmt_string("%s\n", "  *******************"));
-        append_line(&text, fmt_string("  基础体积(m3): %.3f\n", in.body_volume / n));
-        append_line(&text, fmt_string("  垫层体积(m3): %.3f\n", in.lean_volume / n));
+    if (in.drawing_kind != 501) {
+        text += fmt_string("%s\n", "  *******************");
+        text += fmt_string("  基础体积(m3): %.3f\n", in.body_volume / n);
+        text += fmt_string("  垫层体积(m3): %.3f\n", in.lean_volume / n);
         if (in.bolted_column)
-            append_line(&text, fmt_string("  保 护 帽(m3): %.3f\n", in.cap_volume / n));
+            text += fmt_string("  保 护 帽(m3): %.3f\n", in.cap_volume / n);
         if (in.has_weathering_layer)
-            append_line(&text, fmt_string("  防风化层(m3): %.3f\n", in.ring_volume / n));
+            text += fmt_string("  防风化层(m3): %.3f\n", in.ring_volume / n);
     }
 
     if (text.size() + 1 > FRAME_SUMMARY_CAPACITY) return FRAME_SUMMARY_TOO_LONG;
