@@ -360,7 +360,9 @@ TEST_F(OptiRun, TwoStepJob) {
 TEST_F(OptiRun, OneStepJob) {
     std::string one = job;
     size_t a = one.find("SIZE\n"), b = one.find("ANGLE\n");
-    one.replace(a, b - a, "SIZE\n600 2800 200 1\n1200\n500\n");
+    // One step, and an exposure of 100 mm, which the optimiser raises to
+    // 200 mm for the search, the drawing data file and OptiDat_GR.txt.
+    one.replace(a, b - a, "SIZE\n600 2800 100 1\n1200\n500\n");
     job = one;
     std::vector<Record> recs = optimise(one);
     ASSERT_GT(recs.size(), 3u);
@@ -378,6 +380,7 @@ TEST_F(OptiRun, OneStepJob) {
         EXPECT_TRUE(on_grid(p.depth(), kLo[4], kHi[4])) << p.depth();
         EXPECT_TRUE(on_grid(p.base(), 0.0, kHi[3])) << p.base();
         EXPECT_TRUE(searched(p)) << p.cw << " " << p.base();
+        EXPECT_DOUBLE_EQ(p.exp, 0.2);
         hs.insert(std::lround(p.h[0] * 10));
         cws.insert(std::lround(p.cw * 10));
     }
