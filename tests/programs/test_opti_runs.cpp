@@ -5,7 +5,7 @@
 //    data file) are the first record of the minimum printed cost in
 //    Optimize_Result.txt;
 //  - the chosen record's cost, recomputed here from the cost formula (the
-//    Part's quantities: concrete with the bedding layer, column, step and
+//    optimiser's quantities: concrete with the bedding layer, column, step and
 //    plate bars from the check run's DESI section, excavation frustum with
 //    its depth factor; sample prices 620, 43960, 48, 0.1), prints to the
 //    recorded whole number;
