@@ -40,14 +40,9 @@ int candidate_passes() {
     // ht/B beyond 4.5: the geometry refuses the candidate.
     if (design_derive_geometry() == 3) return -1;
     // A base that reaches the root opening is no foundation, whatever the
-    // checks say.  The flag keeps every clash of the run; this candidate's
-    // own clash is judged alone.
-    int earlier = g_ctx.base_clash;
-    g_ctx.base_clash = 0;
+    // checks say: it sets the run's clash flag and is never recorded.
     design_volumes();
-    int clash = g_ctx.base_clash;
-    g_ctx.base_clash = earlier | clash;
-    if (clash) return 0;
+    if (g_ctx.base_clash) return -1;
     return g_opti.check_sequence() == 0 ? 1 : 0;
 }
 
@@ -191,6 +186,9 @@ void opti_search() {
 double opti_try_depths(double hs) {
     JobSizes& s = g_job.sizes;
     const OptiRange& depth = g_opti.ranges.depth;
+    // Once a base has reached the root opening, no later candidate of the
+    // run goes through the checks.
+    if (g_ctx.base_clash) return 1;
     for (int t = 0; t < OPTI_MAX_DEPTH_TRIES; ++t) {
         double d = opti_grid_value(depth.lo, t);
         if (opti_exceeds(d, depth.hi)) return 1;
@@ -303,7 +301,13 @@ void opti_pick_best() {
 }
 
 void opti_confirm_choice() {
-    if (candidate_passes() > 0) return;
+    // The chosen sizes are judged on their own: the run's clash flag, set by
+    // some earlier candidate, says nothing of them (and stays set).
+    int clash = g_ctx.base_clash;
+    g_ctx.base_clash = 0;
+    int pass = candidate_passes();
+    g_ctx.base_clash |= clash;
+    if (pass > 0) return;
     // Run the geometry and the sequence as a check run: the failing test
     // shows its message (ht/B, base clash or the clause of the check) and
     // ends the program.

@@ -136,64 +136,11 @@ void opti_out_create(OptiOutFile* out, const char* file_name) {
     }
 }
 
-bool opti_fixed_is_tie(double v, int prec) {
-    if (!std::isfinite(v) || v == 0 || prec < 0 || prec > 30) return false;
-    // v = m * 2^e with m odd.  2 v 10^p = m 5^p 2^(e+p+1) is an odd integer,
-    // that is v 10^p lies exactly half-way, only when e + p + 1 = 0.
-    int exp2;
-    double f = std::frexp(std::fabs(v), &exp2);
-    long long m = (long long)std::ldexp(f, 53);
-    int e = exp2 - 53;
-    while ((m & 1) == 0) {
-        m >>= 1;
-        ++e;
-    }
-    return e + prec + 1 == 0;
-}
-
-namespace {
-
-// True when every conversion of format is a plain fixed-point one (%f,
-// %lf with flags, width and precision) and none of the values lies exactly
-// half-way: the C library then prints exactly what the engineers' rounding
-// prints.
-bool plain_fixed_without_ties(const char* f, va_list ap) {
-    while (*f) {
-        if (*f++ != '%') continue;
-        if (*f == '%') {
-            ++f;
-            continue;
-        }
-        while (*f && std::strchr("-+ #0", *f)) ++f;
-        while (*f >= '0' && *f <= '9') ++f;
-        int prec = 6;
-        if (*f == '.') {
-            ++f;
-            prec = 0;
-            while (*f >= '0' && *f <= '9') prec = prec * 10 + (*f++ - '0');
-        }
-        if (*f == 'l') ++f;
-        if (*f != 'f' && *f != 'F') return false;
-        ++f;
-        if (opti_fixed_is_tie(va_arg(ap, double), prec)) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 void opti_out_printf(OptiOutFile* out, const char* format, ...) {
     char buf[512];
-    va_list ap, scan;
+    va_list ap;
     va_start(ap, format);
-    va_copy(scan, ap);
-    // Candidate records are written by the thousand: lines without a tie
-    // take the C library's conversion directly (the same bytes), the others
-    // the engineers' rounding.
-    bool plain = plain_fixed_without_ties(format, scan);
-    va_end(scan);
-    int n = plain ? std::vsnprintf(buf, sizeof buf, format, ap)
-                  : fmt_vsnprintf(buf, sizeof buf, format, ap);
+    int n = fmt_vsnprintf(buf, sizeof buf, format, ap);
     va_end(ap);
     if (n < 0 || n >= (int)sizeof buf) {
         // The record formats are short; a line that does not fit is a

@@ -85,18 +85,12 @@ struct OptiOutFile {
 // Creates (truncates) the file; one that cannot be created ends the run with
 // "不能创建数据文件(<file>)!" (caption "基础设计程序", exit code 1).
 void opti_out_create(OptiOutFile* out, const char* file_name);
-// printf-formatted output (ties away from zero).  Lines of plain fixed-point
-// conversions whose values hold no exact tie are converted by the C library
-// directly (the same bytes, much faster); every other line goes through the
-// engineers' rounding of fmt_vsnprintf.
+// printf-formatted output (fixed-point ties away from zero).
 void opti_out_printf(OptiOutFile* out, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 // n times the one-value format item (e.g. " %6.3lf "), values[1..n], then
 // a line end.
 void opti_out_list(OptiOutFile* out, const char* item, const double* values, long n);
-// True when v printed with prec decimals lies exactly half-way between two
-// printable values (decided exactly from the binary value).
-bool opti_fixed_is_tie(double v, int prec);
 // Closes the file; a write error or a failed close ends the run with
 // "写数据文件(<file>)出错!" (caption "基础设计程序", exit code 1).
 void opti_out_close(OptiOutFile* out);

@@ -17,20 +17,21 @@
 
 namespace {
 
-// True when value printed with prec digits lies exactly half-way.
+// True when v printed with prec digits after the point lies exactly
+// half-way between two results.  v = m 2^e with m odd; 2 v 10^p =
+// m 5^p 2^(e+p+1) is an odd integer (v 10^p ends in exactly .5) only when
+// e + p + 1 = 0.
 bool is_exact_tie(double v, int prec) {
-    if (!std::isfinite(v) || prec > 300) return false;
-    char buf[1100];
-    int extra = 40;
-    int n = std::snprintf(buf, sizeof buf, "%.*f", prec + extra, std::fabs(v));
-    if (n <= 0 || n >= (int)sizeof buf) return false;
-    const char* dot = std::strchr(buf, '.');
-    if (!dot) return false;
-    const char* tail = dot + 1 + prec;
-    if (*tail != '5') return false;
-    for (const char* p = tail + 1; *p; ++p)
-        if (*p != '0') return false;
-    return true;
+    if (!std::isfinite(v) || v == 0 || prec < 0 || prec > 1100) return false;
+    int exp2;
+    double f = std::frexp(std::fabs(v), &exp2);
+    long long m = (long long)std::ldexp(f, 53);
+    int e = exp2 - 53;
+    while ((m & 1) == 0) {
+        m >>= 1;
+        ++e;
+    }
+    return e + prec + 1 == 0;
 }
 
 // Value moved far enough away from zero that printf rounds the tie up, but

@@ -39,7 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FmtCase{"%8.2lf", -1.125, "   -1.13"}, FmtCase{"%.4lf", 0.00005, "0.0001"},
                     FmtCase{"%.4lf", 1.23456, "1.2346"}, FmtCase{"%f", 0.5, "0.500000"},
                     FmtCase{"%.0f", 0.4999999999999999, "0"}, FmtCase{"%.3f", 2.0, "2.000"},
-                    FmtCase{"%-8.1f|", 0.25, "0.3     |"}, FmtCase{"%e", 2.5, "2.500000e+00"}));
+                    FmtCase{"%-8.1f|", 0.25, "0.3     |"}, FmtCase{"%e", 2.5, "2.500000e+00"},
+                    // 0.0625 is a tie at three decimals only; 0.35 lies below
+                    // its tie in binary; 1e300 has no fractional digits.
+                    FmtCase{"%.2f", 0.125, "0.13"}, FmtCase{"%.3f", 0.0625, "0.063"},
+                    FmtCase{"%.4f", 0.0625, "0.0625"}, FmtCase{"%.2f", 0.0625, "0.06"},
+                    FmtCase{"%.0f", 7102.4, "7102"}, FmtCase{"%.1f", 0.35, "0.3"},
+                    FmtCase{"%.0f", 123456.5, "123457"}, FmtCase{"%.3f", -0.0005, "-0.001"}));
 
 TEST(Fmt, MixedConversionsPassThrough) {
     char buf[128];

@@ -277,10 +277,10 @@ TEST_F(Opti, BaseThatReachesTheRootOpeningIsNeverRecorded) {
     ranges("0 0\n200 300\n500 500\n800 2000\n1000 1000\n");
     opti_run();
     for (const Seen& v : g_seen) EXPECT_LT(v.b, 1.2 + 1e-9) << v.b;
-    // After the first clash (h = 0.2, B = 1.3) the next step height is still
-    // searched: h = 0.3 starts at B0 = 1.2 and passes.
+    // The first clash (h = 0.2, B = 1.3) is not recorded, and no later
+    // candidate is checked: h = 0.3 (B0 = 1.2) is never tried.
     ASSERT_FALSE(g_seen.empty());
-    EXPECT_NEAR(g_seen.back().h[1], 0.3, 1e-9);
+    for (const Seen& v : g_seen) EXPECT_NEAR(v.h[1], 0.2, 1e-9);
     EXPECT_NEAR(g_seen.back().b, 1.2, 1e-9);
     EXPECT_EQ(g_ctx.base_clash, 1);
     EXPECT_EQ(candidates().find(" 1.300 "), std::string::npos);

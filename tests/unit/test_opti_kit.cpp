@@ -237,23 +237,6 @@ TEST(OptiBestChoice, StrictlyCheaperWinsAndTheFirstOfEqualCostsStays) {
     EXPECT_EQ(b.count, 6);
 }
 
-// ------------------------------------------------- fast fixed-point path
-
-TEST(OptiFixedTie, ExactHalfWayValuesOnly) {
-    struct Case {
-        double v;
-        int prec;
-        bool tie;
-    } cases[] = {
-        {2.5, 0, true},      {-2.5, 0, true},    {2980.5, 0, true}, {1.25, 1, true},
-        {0.125, 2, true},    {0.0625, 3, true},  {0.0625, 4, false}, {0.0625, 2, false},
-        {2.0, 0, false},     {0.15, 1, false},   {7102.4, 0, false}, {0.35, 1, false},
-        {0.0, 0, false},     {1e300, 0, false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(opti_fixed_is_tie(c.v, c.prec), c.tie) << c.v << " " << c.prec;
-}
-
 TEST_F(OptiKitFiles, WriterGivesTheBytesOfTheEngineersRounding) {
     // Values of every kind the records hold, and exact ties: the writer's
     // output must equal fmt_snprintf's, line by line.
