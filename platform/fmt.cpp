@@ -42,13 +42,13 @@ double away_from_tie(double v, int prec) {
     return up;
 }
 
-void append_conv(std::string& out, const std::string& spec, ...) {
+void append_conv(std::string& out, const std::string& directive, ...) {
     va_list ap;
-    va_start(ap, spec);
+    va_start(ap, directive);
     va_list ap2;
     va_copy(ap2, ap);
     char small[256];
-    int n = std::vsnprintf(small, sizeof small, spec.c_str(), ap);
+    int n = std::vsnprintf(small, sizeof small, directive.c_str(), ap);
     va_end(ap);
     if (n < 0) {
         va_end(ap2);
@@ -58,7 +58,7 @@ void append_conv(std::string& out, const std::string& spec, ...) {
         out.append(small, n);
     } else {
         std::vector<char> big(n + 1);
-        std::vsnprintf(big.data(), big.size(), spec.c_str(), ap2);
+        std::vsnprintf(big.data(), big.size(), directive.c_str(), ap2);
         out.append(big.data(), n);
     }
     va_end(ap2);
@@ -139,12 +139,12 @@ void format_to(std::string& out, const char* f, va_list ap) {
             return;
         }
         ++f;
-        std::string spec(start, f);
+        std::string directive(start, f);
         auto emit_int = [&](auto value) {
-            if (width_arg && prec_arg) append_conv(out, spec, star_width, star_prec, value);
-            else if (width_arg) append_conv(out, spec, star_width, value);
-            else if (prec_arg) append_conv(out, spec, star_prec, value);
-            else append_conv(out, spec, value);
+            if (width_arg && prec_arg) append_conv(out, directive, star_width, star_prec, value);
+            else if (width_arg) append_conv(out, directive, star_width, value);
+            else if (prec_arg) append_conv(out, directive, star_prec, value);
+            else append_conv(out, directive, value);
         };
         switch (conv) {
         case 'd': case 'i':
@@ -190,7 +190,7 @@ void format_to(std::string& out, const char* f, va_list ap) {
             (void)va_arg(ap, void*);
             break;
         default:
-            out.append(spec);
+            out.append(directive);
             break;
         }
     }
