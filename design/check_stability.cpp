@@ -181,8 +181,11 @@ double check_bearing() {
     double gc = g_vol.concrete * concrete_weight();
     double gsoil = (B * B * g.uplift_depth - g_vol.buried_concrete) * ga;
     double H = g.total_height;
-    double mx = H * l.nx - g.top_offset_front * l.na;
-    double my = H * l.ny - g.top_offset_side * l.na;
+    // Moments about the base centre.  For an inclined column the lean of the
+    // vertical load works against the horizontal force, and what is left may
+    // turn either way: the edge it presses on is the one of its magnitude.
+    double mx = std::fabs(H * l.nx - g.top_offset_front * l.na);
+    double my = std::fabs(H * l.ny - g.top_offset_side * l.na);
     double W = B * B * B / 6.0;
 
     // Eccentricity of the vertical load.  N holds the weights of concrete

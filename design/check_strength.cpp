@@ -160,6 +160,10 @@ double uplift_moment(double z) {
         mx = l.tx * z - l.te * g_job.angle.front_slope * z;
         my = l.ty * z - l.te * g_job.angle.side_slope * z;
     }
+    // The lean's share may outweigh the horizontal force: either way round
+    // the moment bends the plate alike.
+    mx = std::fabs(mx);
+    my = std::fabs(my);
     return mx > my ? mx : my;
 }
 
@@ -480,8 +484,8 @@ double check_plate_lower_for_dia() {
     double base = g_geom.base_width;
     double ecc_limit = lim.eccentricity_limit;
     require_table_positive(ecc_limit, "T_Design.txt", "偏心距限值");
-    double me1 = H * l.nx - g_geom.top_offset_front * l.na;
-    double me2 = H * l.ny - g_geom.top_offset_side * l.na;
+    double me1 = std::fabs(H * l.nx - g_geom.top_offset_front * l.na);
+    double me2 = std::fabs(H * l.ny - g_geom.top_offset_side * l.na);
     double me = me1 > me2 ? me1 : me2;
     double e_allowed = base / ecc_limit;
     if (l.na > 0.0) {
@@ -501,6 +505,8 @@ double check_plate_lower_for_dia() {
         mx = H * l.nx - g_job.angle.front_slope * l.na * H;
         my = H * l.ny - g_job.angle.side_slope * l.na * H;
     }
+    mx = std::fabs(mx);
+    my = std::fabs(my);
     double M = mx > my ? mx : my;
     double p_max = l.na / A + M / W;
     double p_min = l.na / A - M / W;

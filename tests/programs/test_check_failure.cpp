@@ -15,8 +15,9 @@
 //  - Gc = 7.24208 x 24 = 173.80992; Gs = (3.4^2 x 3.0 - 2.54536) x 17 =
 //    546.28888; N' = 1.2 (Gc + Gs) + 820.5 = 1684.61856; P = N' / 3.4^2 =
 //    145.728; Mx = 3.6 x 92.4 - 0.36 x 820.5 = 37.26, My = 3.6 x 78.6 -
-//    295.38 = -12.42, W = 3.4^3 / 6 = 6.550667: Pmax = P + 24.84 / W =
-//    149.520, Pmin = 141.936;
+//    295.38 = -12.42 (the lean outweighs Ny: the moment turns the other
+//    way and presses on the other edge), W = 3.4^3 / 6 = 6.550667:
+//    Pmax = P + (37.26 + 12.42) / W = 153.312, Pmin = 138.144;
 //  - fa = 20 + 1.0 x 17 x (3.4 - 0.5) = 69.3; fa / 0.75 = 92.40, x 1.2 = 110.88.
 #include <gtest/gtest.h>
 
@@ -44,10 +45,10 @@ TEST(CheckFailure, BearingFailureEndsTheRunAfterItsBlock) {
     std::string report = h_utf8(h_read(h_host(root, "C:\\TFD\\jobs\\slab3.res")));
     std::string block = h_utf8(
         "\n2、地基承载力计算:\n"
-        "   Pmin > 0             (  141.94 kPa > 0)\n"
+        "   Pmin > 0             (  138.14 kPa > 0)\n"
         "   P    > fa/γrf       (  145.73 kPa >    92.40 kPa)\n"
         "\n\n\t\t非正常结束！\n\n"
-        "   Pmax > 1.2·fa/γrf  (  149.52 kPa >   110.88 kPa)\n"
+        "   Pmax > 1.2·fa/γrf  (  153.31 kPa >   110.88 kPa)\n"
         "\n\n\t\t非正常结束！\n\n"
         "\n");
     ASSERT_GE(report.size(), block.size());
