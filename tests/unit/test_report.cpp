@@ -267,7 +267,8 @@ TEST_F(Report, ExistingReportIsReplaced) {
     open();
     report_close();
     std::string s = report();
-    EXPECT_EQ(s.find('x'), std::string::npos);
+    // The old contents are gone (a lone 'x' may stand in the folder's name).
+    EXPECT_EQ(s.find("xxxxxxxx"), std::string::npos);
     EXPECT_EQ(s.substr(0, 20), "\n                   ");
 }
 
