@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "drawing/frame/frame.h"
+#include "drawing/types/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -194,7 +195,7 @@ double dxf_size_class(double b) {
     return 9;
 }
 
-void dxf_read_layer_colors(double base_width, double* erection_bar_class) {
+void dxf_read_layer_colors() {
     std::string name = g_drawing_paths.install_dir + "program\\D_Color.txt";
     FILE* f = plat_fopen(name.c_str(), "r");
     if (!f) plat_fatal("不能打开D_Color.txt文件!", kCaption);
@@ -203,7 +204,7 @@ void dxf_read_layer_colors(double base_width, double* erection_bar_class) {
     g_dxf.color_layer2 = frame_settings_long(&r);
     g_dxf.color_layer1 = frame_settings_long(&r);
     fclose(f);
-    if (erection_bar_class) *erection_bar_class = dxf_size_class(base_width);
+    g_foundation.erection_bar_class = dxf_size_class(g_foundation.base_width);
 }
 
 bool dxf_name_for_job(const std::string& job_path, std::string* dxf_path) {
@@ -233,8 +234,8 @@ void dxf_open_path(const std::string& dxf_path) {
     }
 }
 
-void dxf_open(double base_width, double* erection_bar_class) {
-    dxf_read_layer_colors(base_width, erection_bar_class);
+void dxf_open() {
+    dxf_read_layer_colors();
     std::string name;
     if (!dxf_name_for_job(g_drawing_paths.job_path, &name)) {
         std::string text = "绘图数据文件名" + g_drawing_paths.job_path + "太短，不能生成DXF文件名!";

@@ -356,7 +356,7 @@ int front_trunc_int(double v) {
 }
 
 void front_write_empty_sheet() {
-    dxf_open(g_foundation.base_width, &g_foundation.erection_bar_class);
+    dxf_open();
     dxf_write_header(0.0, 0.0, 600.0, 450.0);
     dxf_write_tables();
     dxf_begin_entities();

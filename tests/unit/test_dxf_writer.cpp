@@ -12,6 +12,7 @@
 
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
+#include "drawing/types/foundation.h"
 #include "platform/plat.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
@@ -313,9 +314,11 @@ protected:
         g_drawing_paths.job_path = "D:\\jobs\\A1.cad";
         h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
         h_write(h_host(root_, "D:\\jobs\\A1.cad"), "TYPE\n");
+        g_foundation = FoundationGeometry();
     }
     void TearDown() override {
         g_dxf = DxfOutput();
+        g_foundation = FoundationGeometry();
         g_drawing_paths = DrawingPaths();
         h_cleanup(root_);
     }
@@ -324,9 +327,10 @@ protected:
 };
 
 TEST_F(DxfFile, OpenReadsColoursAndWritesTheJobsDrawingOnClose) {
-    double cls = 0;
-    dxf_open(3000, &cls);
-    EXPECT_EQ(cls, 5);
+    // the front end has set the base width; the size class is set here
+    g_foundation.base_width = 3000;
+    dxf_open();
+    EXPECT_EQ(g_foundation.erection_bar_class, 5);
     // D_Color.txt gives the colours of layers 0, 2 and 1 in that order
     EXPECT_EQ(g_dxf.color_layer0, 7);
     EXPECT_EQ(g_dxf.color_layer2, 3);
@@ -351,34 +355,33 @@ TEST_F(DxfFile, OpenReadsColoursAndWritesTheJobsDrawingOnClose) {
     EXPECT_NE(dxf.find(" 62\n   3\n  6\nDASHED\n"), std::string::npos);
 }
 
-TEST_F(DxfFile, ShortColourFileKeepsZeroAndClassNeedsNoTarget) {
+TEST_F(DxfFile, ShortColourFileKeepsZeroAndTheClassIsStillSet) {
     h_write(host("C:\\TFD\\program\\D_Color.txt"), "5\n");
-    dxf_read_layer_colors(6000.1, nullptr);
+    g_foundation.base_width = 6000.1;
+    dxf_read_layer_colors();
     EXPECT_EQ(g_dxf.color_layer0, 5);
     EXPECT_EQ(g_dxf.color_layer2, 0);
     EXPECT_EQ(g_dxf.color_layer1, 0);
-    double cls = 0;
-    dxf_read_layer_colors(6000.1, &cls);
-    EXPECT_EQ(cls, 9);
+    EXPECT_EQ(g_foundation.erection_bar_class, 9);
 }
 
 TEST_F(DxfFile, ColourFileErrors) {
     h_write(host("C:\\TFD\\program\\D_Color.txt"), "7 red 1\n");
-    EXPECT_EXIT(dxf_read_layer_colors(0, nullptr), testing::ExitedWithCode(1),
+    EXPECT_EXIT(dxf_read_layer_colors(), testing::ExitedWithCode(1),
                 box("D_Color.txt文件数据有误!"));
     std::remove(host("C:\\TFD\\program\\D_Color.txt").c_str());
-    EXPECT_EXIT(dxf_open(0, nullptr), testing::ExitedWithCode(1), box("不能打开D_Color.txt文件!"));
+    EXPECT_EXIT(dxf_open(), testing::ExitedWithCode(1), box("不能打开D_Color.txt文件!"));
 }
 
 TEST_F(DxfFile, JobPathTooShortIsRejected) {
     g_drawing_paths.job_path = "cad";
-    EXPECT_EXIT(dxf_open(0, nullptr), testing::ExitedWithCode(1),
+    EXPECT_EXIT(dxf_open(), testing::ExitedWithCode(1),
                 box("绘图数据文件名cad太短，不能生成DXF文件名!"));
 }
 
 TEST_F(DxfFile, DrawingThatCannotBeCreatedIsReported) {
     g_drawing_paths.job_path = "D:\\nowhere\\A1.cad";
-    EXPECT_EXIT(dxf_open(0, nullptr), testing::ExitedWithCode(1),
+    EXPECT_EXIT(dxf_open(), testing::ExitedWithCode(1),
                 box("不能建立DXF文件D:\\nowhere\\A1.dxf!"));
 }
 
@@ -387,7 +390,7 @@ TEST_F(DxfFile, RunEndingWithAnErrorLeavesThePreviousDrawing) {
     // an error of any part of the program after the drawing was begun
     EXPECT_EXIT(
         {
-            dxf_open(0, nullptr);
+            dxf_open();
             dxf_write_header(0, 0, 600, 450);
             dxf_begin_entities();
             dxf_line(0, 0, 1, 1);
@@ -397,7 +400,7 @@ TEST_F(DxfFile, RunEndingWithAnErrorLeavesThePreviousDrawing) {
     // and the writer's own refusal of a number that is not finite
     EXPECT_EXIT(
         {
-            dxf_open(0, nullptr);
+            dxf_open();
             dxf_line(0, 0, 1, NAN);
         },
         testing::ExitedWithCode(1), "");
@@ -455,7 +458,7 @@ void write_every_entity() {
 std::string utf8(const char* gbk) { return h_utf8(gbk); }
 
 TEST_F(DxfFile, DrawingWithEveryEntityPassesTheIndependentAudit) {
-    dxf_open(0, nullptr);
+    dxf_open();
     write_every_entity();
     dxf_close();
     DxfAuditOptions opt;
@@ -466,7 +469,7 @@ TEST_F(DxfFile, DrawingWithEveryEntityPassesTheIndependentAudit) {
 }
 
 TEST_F(DxfFile, AuditCatchesTheTabbedLineTypeRowAndAMissingCodePage) {
-    dxf_open(0, nullptr);
+    dxf_open();
     write_every_entity();
     dxf_close();
     const std::string good = h_read(host("D:\\jobs\\A1.dxf"));

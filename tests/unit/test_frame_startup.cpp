@@ -103,6 +103,24 @@ TEST_F(FrameStartup, ValuesMissingAtTheEndKeepZero) {
     EXPECT_EQ(g_draw_settings.summary_mode, 0);
 }
 
+TEST_F(FrameStartup, LeanLayerDrawnWidths) {
+    // 3.0 sheet units for any positive margin or thickness, however small
+    struct { const char* set_cad; double margin, thickness; } cases[] = {
+        {"0 0 15\n", 0.0, 0.0},
+        {"0.001 100 15\n", 3.0, 3.0},
+        {"100 0.001 15\n", 3.0, 3.0},
+        {"100 0 15\n", 3.0, 0.0},
+        {"-50 -1 15\n", 0.0, 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.set_cad);
+        put("C:\\TFD\\program\\D_SetCad.txt", c.set_cad);
+        read_all();
+        EXPECT_EQ(g_set_cad_settings.lean_margin_drawn, c.margin);
+        EXPECT_EQ(g_set_cad_settings.lean_thickness_drawn, c.thickness);
+    }
+}
+
 TEST_F(FrameStartup, EmptyFirstLinesAreUsedAsTheyStand) {
     put("c:\\Vekmar\\ZuliPath.txt", "\n");
     // with an empty installation folder the settings lie under program\ of

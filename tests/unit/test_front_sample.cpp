@@ -57,12 +57,12 @@ TEST_F(SampleInstallation, DrawingSettings) {
 }
 
 TEST_F(SampleInstallation, LayerColours) {
-    double size_class = 0;
-    dxf_read_layer_colors(2500, &size_class);
+    g_foundation.base_width = 2500;
+    dxf_read_layer_colors();
     EXPECT_EQ(g_dxf.color_layer0, 7);  // outlines white
     EXPECT_EQ(g_dxf.color_layer2, 2);  // hidden lines yellow
     EXPECT_EQ(g_dxf.color_layer1, 1);  // centre lines red
-    EXPECT_EQ(size_class, 5);
+    EXPECT_EQ(g_foundation.erection_bar_class, 5);
 }
 
 TEST_F(SampleInstallation, NotesFileNamedByDNameSm) {
