@@ -446,6 +446,8 @@ void write_every_entity() {
     dxf_text(10, 10, 3.5, 0, "基础平面图");
     dxf_text_width(10, 20, 3.5, 0, "1-1", 0.7);
     dxf_text_raw(10, 30, 3, 0, "1.混凝土强度等级C25。\n");
+    // a last notes line without its line end, at a fractional angle
+    dxf_text_raw(10, 35, 3, 90.5, "2.回填土分层夯实。");
     dxf_text_centered(60, 40, 2.5, 90, "1200", 4);
     dxf_text_centered_width(60, 45, 2.5, 0, "600", 3, 0.7);
     dxf_text_middle(70, 40, 2.5, 0, "3", 1);
@@ -462,8 +464,9 @@ TEST_F(DxfFile, DrawingWithEveryEntityPassesTheIndependentAudit) {
     write_every_entity();
     dxf_close();
     DxfAuditOptions opt;
-    opt.texts = {utf8("基础平面图"), utf8("1.混凝土强度等级C25。"), "1200"};
-    opt.counts = {"LINE=4", "CIRCLE=2", "ARC=1", "POLYLINE=9", "TEXT=9"};
+    opt.texts = {utf8("基础平面图"), utf8("1.混凝土强度等级C25。"), utf8("2.回填土分层夯实。"),
+                 "1200"};
+    opt.counts = {"LINE=4", "CIRCLE=2", "ARC=1", "POLYLINE=9", "TEXT=10"};
     DxfAudit a = dxf_audit(host("D:\\jobs\\A1.dxf"), opt);
     EXPECT_TRUE(a.passed) << a.output;
 }

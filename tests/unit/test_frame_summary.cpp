@@ -115,6 +115,26 @@ std::vector<SummaryCase> cases() {
                      std::string("板式斜柱：单基材料统计\n") + kSep + "  其它钢材(kg): 250.0\n" +
                          kStars + "  基础体积(m3): 2.500\n" + "  垫层体积(m3): 0.250\n"});
     }
+    // The flags are tested for exactly 1 where the lines ask for 1: an
+    // inserted-angle flag 2 on an inclined column without bolts shows the
+    // whole steel as other steel; an anchor-bolt flag 2 on a bolted column
+    // drops the bolt line, the other steel still leaves out the bolts.
+    {
+        FrameSummary f = figures(212, 1);
+        f.bolted_column = 0;
+        f.has_inserted_angle = 2;
+        v.push_back({"slab inclined, angle flag 2", f,
+                     std::string("板式斜柱：单基材料统计\n") + kSep + "  其它钢材(kg): 1000.0\n" +
+                         kStars + "  基础体积(m3): 10.000\n" + "  垫层体积(m3): 1.000\n"});
+    }
+    {
+        FrameSummary f = figures(202, 1);
+        f.has_anchor_bolts = 2;
+        v.push_back({"slab column, bolt flag 2", f,
+                     std::string("板式直柱：单基材料统计\n") + kSep + "  其它钢材(kg): 800.0\n" +
+                         kStars + "  基础体积(m3): 10.000\n" + "  垫层体积(m3): 1.000\n" +
+                         "  保 护 帽(m3): 0.200\n"});
+    }
     // Without anchor bolts the bolt line goes; exact ties round away from
     // zero: 0.25 -> 0.3, 0.0625 -> 0.063.
     {
