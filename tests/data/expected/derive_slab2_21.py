@@ -470,8 +470,11 @@ def report(J, T, V, sunk, job_name):
         p(" （土层厚度：%5.2lf m", J["t"][i]); p("  土壤重度：%5.2lf kN/m^3）\n", J["g"][i])
     if sunk:
         p("   下沉斜坡基础参数：\n")
-        if J["slope"] > 5:
-            p("     基础塔腿位置：%c", "ABCD"[int(J["leg"]) - 1])
+        # The leg letter A to D of positions 1 to 4 only on slopes steeper
+        # than 5 degrees; the label stands in every case.
+        p("     基础塔腿位置：")
+        if J["slope"] > 5 and J["leg"] in (1, 2, 3, 4):
+            p("%c", "ABCD"[int(J["leg"]) - 1])
         p("    %s\n", {0: "山坡方向与线路方向夹角为: 0 度",
                        90: "山坡方向与线路方向夹角为: 90 度"}[int(J["sla"])])
         p("     主柱倾角方向："); p("  %s\n", {0: "直柱式基础", -1: "斜柱倾斜方向与山坡反向",
