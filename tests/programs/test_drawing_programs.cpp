@@ -1,53 +1,27 @@
 // The nine foundation-type drawing programs run whole on a drawing data
 // file of their own type in a copy of the sample installation.
 //
-// Where the expected values come from:
-// - DXF: the writer's HEADER (limits (0, 0) to (600, 450), with the GBK
-//   code page named for readers) and TABLES sections line by line as the
-//   DXF format of the suite fixes them (the CONTINUOUS line type's group 72
-//   written "   65" like the others, without tabs that strict readers
-//   refuse in an integer value), the layer colours being those of
-//   the sample D_Color.txt ("7 2 1": layer 0 colour 7, layer 2 colour 2,
-//   layer 1 colour 1); until the sheet layouts are drawn the ENTITIES
-//   section is empty.
-// - Summary box: the lines the closing box shows for each drawing kind,
-//   chosen by the program's traits and the sample type settings; the bill
-//   of materials is not built yet, so every figure is 0.
-// - Messages: the texts and captions of each program.
+// Where the expected values come from: the DXF and the summary box lines as
+// tests/programs/test_drawing_support.h says; the messages are the texts and
+// captions of each program and of the drawing start-up.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "tests/programs/test_drawing_support.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-const char* const JOB = "C:\\TFD\\jobs\\test.cad";
+using namespace drawing_test;
 
-// The independent DXF check (scripts/dxf_audit.py on Debian's ezdxf): loads
-// and audits the drawing and finds the layers "0", "1", "2" with their line
-// types CONTINUOUS, CENTER, DASHED and the text style STANDARD.  Called as
-// tests/support/dxf_check.h calls it; program_tests does not link that
-// helper.
-ProgRun audit_dxf(const std::string& host_path) {
-    return h_shell("/usr/bin/python3 '" + h_source_dir() + "/scripts/dxf_audit.py' --layers '" +
-                   host_path + "'");
-}
+const char* const JOB = "C:\\TFD\\jobs\\test.cad";
 
 std::string sample_cad(const char* name) {
     return h_read(h_source_dir() + "/sample/c/TFD/jobs/" + name);
 }
-
-// Summary box lines (GBK) for figures that are all 0.
-const std::string SEP = "------------------------\n";
-const std::string BOLTS = "  地脚螺栓(kg): 0.0\n";
-const std::string ANGLE = "  插入角钢(kg): 0.0\n";
-const std::string OTHER = "  其它钢材(kg): 0.0\n";
-const std::string VOLUMES = "  *******************\n  基础体积(m3): 0.000\n  垫层体积(m3): 0.000\n";
-const std::string CAP = "  保 护 帽(m3): 0.000\n";
-const std::string RING = "  防风化层(m3): 0.000\n";
 
 struct DrawingProgram {
     const char* program;
@@ -97,42 +71,6 @@ std::vector<DrawingProgram> programs() {
          "不能打开半掏挖斜柱基础设置文件!", "半掏挖斜插基础绘图程序",
          "半掏挖斜柱：单基材料统计\n" + SEP + ANGLE + OTHER + VOLUMES},
     };
-}
-
-// The whole file of an empty sheet, line by line.
-std::string expected_empty_dxf() {
-    const char* lines[] = {
-        // HEADER
-        "  0", "SECTION", "  2", "HEADER", "  9", "$DWGCODEPAGE", "  3", "ANSI_936",
-        "  9", "$LIMMIN", " 10", "0.000000", " 20", "0.000000",
-        "  9", "$LIMMAX", " 10", "600.000000", " 20", "450.000000", "  0", "ENDSEC",
-        // TABLES: line types
-        "  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LTYPE", " 70", "     3",
-        "  0", "LTYPE", "  2", "CONTINUOUS", " 70", "   64", "  3", "Solid line",
-        " 72", "   65", " 73", "    0", " 40", "0.0",
-        "  0", "LTYPE", "  2", "CENTER", " 70", "   64", "  3", "____ . ____ . ____",
-        " 72", "   65", " 73", "    4", " 40", "20", " 49", "13", " 49", "-3", " 49", "1",
-        " 49", "-3",
-        "  0", "LTYPE", "  2", "DASHED", " 70", "   64", "  3", "__ __ __ __ __",
-        " 72", "   65", " 73", "    2", " 40", "7", " 49", "5", " 49", "-2",
-        "  0", "ENDTAB",
-        // layers
-        "  0", "TABLE", "  2", "LAYER", " 70", "     3",
-        "  0", "LAYER", "  2", "0", " 70", "    0", " 62", "   7", "  6", "CONTINUOUS",
-        "  0", "LAYER", "  2", "1", " 70", "    64", " 62", "   1", "  6", "CENTER",
-        "  0", "LAYER", "  2", "2", " 70", "    64", " 62", "   2", "  6", "DASHED",
-        "  0", "ENDTAB",
-        // text style
-        "  0", "TABLE", "  2", "STYLE", " 70", "     1",
-        "  0", "STYLE", "  2", "STANDARD", " 70", "    0", " 40", "0.0", " 41", "0.5",
-        " 50", "45.0", " 71", "     0", " 42", "0.2", "  3", "txt", "  4", "HZTXT",
-        "  0", "ENDTAB", "  0", "ENDSEC",
-        // empty ENTITIES, end of file
-        "  0", "SECTION", "  2", "ENTITIES", "0", "ENDSEC", "  0", "EOF",
-    };
-    std::string out;
-    for (const char* l : lines) out += std::string(l) + "\n";
-    return out;
 }
 
 class DrawingPrograms : public ::testing::TestWithParam<DrawingProgram> {
@@ -198,6 +136,36 @@ TEST_P(DrawingPrograms, MissingTypeSettingsFile) {
     expect_no_drawing();
 }
 
+// The files of the drawing start-up and of the DXF writer, each missing in
+// turn, end every program before a drawing is written.
+TEST_P(DrawingPrograms, MissingStartupFile) {
+    const DrawingProgram& p = GetParam();
+    struct Case {
+        const char* file;
+        const char* caption;
+        const char* message;
+    } cases[] = {
+        {"c:\\Vekmar\\ZuliPath.txt", "铁塔基础绘图程序", "不能打开c:\\Vekmar\\ZuliPath.txt文件!"},
+        {"C:\\TFD\\program\\T_Name.txt", "铁塔基础绘图程序", "不能打开T_Name.txt文件!"},
+        {"C:\\TFD\\program\\D_Control.txt", "基础绘图程序", "不能打开D_Control.txt控制文件!"},
+        {"C:\\TFD\\program\\D_SetCad.txt", "基础绘图程序", "不能打开D_SetCad设置文件!"},
+        {"C:\\TFD\\program\\D_draw.txt", "基础绘图程序", "不能打开D_draw设置文件!"},
+        {"C:\\TFD\\program\\D_Color.txt", "基础绘图程序", "不能打开D_Color.txt文件!"},
+    };
+    h_write(h_host(root, JOB), p.cad);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string host = h_host(root, c.file);
+        std::string kept = h_read(host);
+        ASSERT_EQ(std::remove(host.c_str()), 0);
+        ProgRun r = h_run(root, p.program);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, h_box(c.caption, c.message));
+        expect_no_drawing();
+        h_write(host, kept);
+    }
+}
+
 // Each section keyword in turn replaced by a wrong word: the message names
 // the section before it (TYPE for the first word).
 TEST_P(DrawingPrograms, WrongSectionKeyword) {
@@ -233,6 +201,50 @@ INSTANTIATE_TEST_SUITE_P(Nine, DrawingPrograms, ::testing::ValuesIn(programs()),
                          [](const ::testing::TestParamInfo<DrawingProgram>& info) {
                              return std::string(info.param.program);
                          });
+
+// The drawing kinds that the nine runs above do not reach, with the box each
+// shows: a slab straight column of three steps (202, the title of 201); a
+// slab inclined column of three steps (212), with its inserted angle (type
+// 30) or held by anchor bolts (type 32: the bolt line in the angle's place,
+// D_03_xc.txt having has_inserted_angle 1).
+TEST(DrawingKinds, KindsOfOtherStepCounts) {
+    const std::string three_steps = "SIZE\n 600 1500 200 3\n 650  300  200 \n 300  200  200 \n";
+    auto with_three_steps = [&](std::string cad) {
+        size_t a = cad.find("SIZE\n"), b = cad.find("\nBOLT\n");
+        if (b == std::string::npos) b = cad.find("\nXCJG\n");
+        return cad.substr(0, a) + three_steps + cad.substr(b + 1);
+    };
+    std::string type30 = with_three_steps(CAD_SLAB_INCLINED_3);
+    type30.replace(type30.find(" 3 1\n"), 5, " 30 1\n");
+    struct Case {
+        const char* what;
+        const char* program;
+        std::string cad;
+        std::string summary;
+    } cases[] = {
+        {"202", "slab_column_drawing", with_three_steps(CAD_SLAB_2),
+         "板式直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP},
+        {"212, type 30", "slab_inclined_drawing", type30,
+         "板式斜柱：单基材料统计\n" + SEP + ANGLE + OTHER + VOLUMES},
+        {"212, type 32", "slab_inclined_drawing", CAD_SLAB_INCLINED_32,
+         "板式斜柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.cad.find(three_steps), std::string::npos);
+        std::string root = h_make_root(true);
+        h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
+        h_write(h_host(root, JOB), c.cad);
+        ProgRun r = h_run(root, c.program);
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_EQ(r.err, h_box(JOB, c.summary));
+        std::string dxf = h_host(root, "C:\\TFD\\jobs\\test.dxf");
+        EXPECT_EQ(h_read(dxf), expected_empty_dxf());
+        ProgRun audit = audit_dxf(dxf);
+        EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
+        h_cleanup(root);
+    }
+}
 
 // The compression foundation of the slab straight-column and stepped
 // programs continues from the tension run's hand-off file.

@@ -115,3 +115,29 @@ inline const std::string CAD_ROCK_ANCHOR_72 =
     "BOLT\n 35 0\n 8 36 200\n"
     "DRAW\n 0 1\n  30.00\n 6760\n 6760\n"
     "END\n";
+
+// Drawing data files as the design programs write them for two sample
+// jobs (the whole-program tests of those programs check these bytes against
+// hand-worked values; tests/programs/test_design_drawing_chain.cpp checks
+// that the programs still write them).  slab2.dat, slab_column_design:
+// column 800 x 2800, exposure 200, two steps of outstand 700 and height
+// 400; 7 column bars a side of 22 mm; four M36 bolts (spacing 220 from
+// T_Bolt.txt).
+inline const std::string CAD_DESIGNED_SLAB2 =
+    "TYPE\n 2 1\n"
+    "DESI\n 335 335 335 25\n 22 14 14 14\n 7 18 19 19\n 1 50 70\n 25 15\n"
+    "SIZE\n 800 2800 200 2\n 700  700 \n 400  400 \n"
+    "BOLT\n 35 1\n 4 36 220\n"
+    "DRAW\n 1 2\n  24.00  27.00\n 8600 9100\n 8600 9100\n"
+    "END\n";
+
+// step1.dat, stepped_column_design: column 600 x 1800, exposure 200, three
+// steps of 400 x 400; C20; 5 bars a side of 20 mm; four M33 bolts (spacing
+// 200); bottom cover 70 for a stepped foundation.
+inline const std::string CAD_DESIGNED_STEP1 =
+    "TYPE\n 1 1\n"
+    "DESI\n 335 235 235 20\n 20 0 0 0\n 5 0 0 0\n 1 50 70\n 25 10\n"
+    "SIZE\n 600 1800 200 3\n 400  400  400 \n 400  400  400 \n"
+    "BOLT\n 35 1\n 4 33 200\n"
+    "DRAW\n 1 2\n  24.00  27.00\n 6500 7100\n 6500 7100\n"
+    "END\n";

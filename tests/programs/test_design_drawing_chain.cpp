@@ -1,0 +1,95 @@
+// Design run, then drawing run: each of the slab inclined-column, slab
+// straight-column and stepped design programs writes the drawing data file
+// of a sample job, and the drawing program of the same foundation type
+// draws from that very file (its path in program\T_Name.txt) without a
+// message other than its closing box.
+//
+// Where the expected values come from:
+// - the design side: its closing box (the design programs' texts) and the
+//   drawing data file byte for byte: for slab3 and slab32 against
+//   tests/data/expected/<job>.cad, worked out by hand from the job and the
+//   tables (derivation in tests/programs/test_check_run_3_31.cpp and
+//   test_check_run_30_32.cpp); for slab2 and step1 against the texts of
+//   tests/support/front_fixtures.h, which the whole-program tests of those
+//   design programs derive;
+// - the drawing side: the empty sheet and the summary box lines of
+//   tests/programs/test_drawing_programs.cpp; the box shows the lines of
+//   the drawing kind that the file asks for (slab3: inserted angle; slab32:
+//   anchor bolts of the bolted inclined column; slab2 and step1: anchor
+//   bolts and cap).  That the values land where they are meant is tested
+//   on the same files by tests/unit/test_front_design_files.cpp.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/programs/test_drawing_support.h"
+#include "tests/support/front_fixtures.h"
+#include "tests/support/harness.h"
+
+namespace {
+
+using namespace drawing_test;
+
+std::string expected_file(const char* name) {
+    return h_read(h_source_dir() + "/tests/data/expected/" + name);
+}
+
+struct Chain {
+    const char* job;
+    const char* design;
+    const char* design_box;
+    std::string cad;       // the file the design writes
+    const char* drawing;
+    std::string summary;   // GBK
+};
+
+class DesignDrawingChain : public testing::TestWithParam<Chain> {
+protected:
+    std::string root;
+    void SetUp() override {
+        root = h_make_root(true);
+        ASSERT_FALSE(root.empty());
+    }
+    void TearDown() override { h_cleanup(root); }
+    std::string job(const char* ext) const {
+        return std::string("C:\\TFD\\jobs\\") + GetParam().job + ext;
+    }
+};
+
+TEST_P(DesignDrawingChain, DrawingProgramDrawsTheDesignedFoundation) {
+    const Chain& c = GetParam();
+    ProgRun design = h_run(root, c.design, {job(".dat")});
+    ASSERT_EQ(design.exit_code, 0) << design.err;
+    EXPECT_EQ(design.err, h_box(job(".dat"), c.design_box));
+    const std::string cad = h_read(h_host(root, job(".cad")));
+    EXPECT_EQ(cad, c.cad);
+
+    h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), job(".cad") + "\n");
+    ProgRun drawing = h_run(root, c.drawing);
+    EXPECT_EQ(drawing.exit_code, 0) << drawing.err;
+    EXPECT_EQ(drawing.err, h_box(job(".cad"), c.summary));
+    const std::string dxf = h_host(root, job(".dxf"));
+    ASSERT_TRUE(h_exists(dxf));
+    EXPECT_EQ(h_read(dxf), expected_empty_dxf());
+    ProgRun audit = audit_dxf(dxf);
+    EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
+    // The design's file is read, not rewritten.
+    EXPECT_EQ(h_read(h_host(root, job(".cad"))), cad);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleJobs, DesignDrawingChain,
+    testing::Values(
+        Chain{"slab3", "slab_inclined_design", "板式斜柱基础设计计算完成!", expected_file("slab3.cad"),
+              "slab_inclined_drawing", "板式斜柱：单基材料统计\n" + SEP + ANGLE + OTHER + VOLUMES},
+        Chain{"slab32", "slab_inclined_bolt_design", "板式斜柱(地拴)基础设计计算完成!",
+              expected_file("slab32.cad"),
+              "slab_inclined_drawing", "板式斜柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES},
+        Chain{"slab2", "slab_column_design", "板式直柱基础设计计算完成!", CAD_DESIGNED_SLAB2,
+              "slab_column_drawing",
+              "板式直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP},
+        Chain{"step1", "stepped_column_design", "台阶直柱基础设计计算完成!", CAD_DESIGNED_STEP1,
+              "stepped_drawing", "台阶直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP}),
+    [](const testing::TestParamInfo<Chain>& info) { return std::string(info.param.job); });
+
+}  // namespace

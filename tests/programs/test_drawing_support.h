@@ -1,0 +1,79 @@
+// Helpers of the whole-program tests of the drawing programs: the complete
+// DXF of an empty sheet, the independent DXF audit and the lines of the
+// closing summary box.
+//
+// Where the expected values come from:
+// - DXF: the writer's HEADER (limits (0, 0) to (600, 450), with the GBK
+//   code page named for readers) and TABLES sections line by line as the
+//   DXF format of the suite fixes them (the CONTINUOUS line type's group 72
+//   written "   65" like the others, without tabs that strict readers
+//   refuse in an integer value), the layer colours being those of
+//   the sample D_Color.txt ("7 2 1": layer 0 colour 7, layer 2 colour 2,
+//   layer 1 colour 1); until the sheet layouts are drawn the ENTITIES
+//   section is empty.
+// - Summary box: the lines the closing box shows for each drawing kind,
+//   chosen by the program's traits and the sample type settings; the bill
+//   of materials is not built yet, so every figure is 0.
+#pragma once
+#include <string>
+
+#include "tests/support/harness.h"
+
+namespace drawing_test {
+
+// The independent DXF check (scripts/dxf_audit.py on Debian's ezdxf): loads
+// and audits the drawing and finds the layers "0", "1", "2" with their line
+// types CONTINUOUS, CENTER, DASHED and the text style STANDARD.  Called as
+// tests/support/dxf_check.h calls it.
+inline ProgRun audit_dxf(const std::string& host_path) {
+    return h_shell("/usr/bin/python3 '" + h_source_dir() + "/scripts/dxf_audit.py' --layers '" +
+                   host_path + "'");
+}
+
+// Summary box lines (GBK) for figures that are all 0.
+inline const std::string SEP = "------------------------\n";
+inline const std::string BOLTS = "  地脚螺栓(kg): 0.0\n";
+inline const std::string ANGLE = "  插入角钢(kg): 0.0\n";
+inline const std::string OTHER = "  其它钢材(kg): 0.0\n";
+inline const std::string VOLUMES =
+    "  *******************\n  基础体积(m3): 0.000\n  垫层体积(m3): 0.000\n";
+inline const std::string CAP = "  保 护 帽(m3): 0.000\n";
+inline const std::string RING = "  防风化层(m3): 0.000\n";
+
+// The whole file of an empty sheet, line by line.
+inline std::string expected_empty_dxf() {
+    const char* lines[] = {
+        // HEADER
+        "  0", "SECTION", "  2", "HEADER", "  9", "$DWGCODEPAGE", "  3", "ANSI_936",
+        "  9", "$LIMMIN", " 10", "0.000000", " 20", "0.000000",
+        "  9", "$LIMMAX", " 10", "600.000000", " 20", "450.000000", "  0", "ENDSEC",
+        // TABLES: line types
+        "  0", "SECTION", "  2", "TABLES", "  0", "TABLE", "  2", "LTYPE", " 70", "     3",
+        "  0", "LTYPE", "  2", "CONTINUOUS", " 70", "   64", "  3", "Solid line",
+        " 72", "   65", " 73", "    0", " 40", "0.0",
+        "  0", "LTYPE", "  2", "CENTER", " 70", "   64", "  3", "____ . ____ . ____",
+        " 72", "   65", " 73", "    4", " 40", "20", " 49", "13", " 49", "-3", " 49", "1",
+        " 49", "-3",
+        "  0", "LTYPE", "  2", "DASHED", " 70", "   64", "  3", "__ __ __ __ __",
+        " 72", "   65", " 73", "    2", " 40", "7", " 49", "5", " 49", "-2",
+        "  0", "ENDTAB",
+        // layers
+        "  0", "TABLE", "  2", "LAYER", " 70", "     3",
+        "  0", "LAYER", "  2", "0", " 70", "    0", " 62", "   7", "  6", "CONTINUOUS",
+        "  0", "LAYER", "  2", "1", " 70", "    64", " 62", "   1", "  6", "CENTER",
+        "  0", "LAYER", "  2", "2", " 70", "    64", " 62", "   2", "  6", "DASHED",
+        "  0", "ENDTAB",
+        // text style
+        "  0", "TABLE", "  2", "STYLE", " 70", "     1",
+        "  0", "STYLE", "  2", "STANDARD", " 70", "    0", " 40", "0.0", " 41", "0.5",
+        " 50", "45.0", " 71", "     0", " 42", "0.2", "  3", "txt", "  4", "HZTXT",
+        "  0", "ENDTAB", "  0", "ENDSEC",
+        // empty ENTITIES, end of file
+        "  0", "SECTION", "  2", "ENTITIES", "0", "ENDSEC", "  0", "EOF",
+    };
+    std::string out;
+    for (const char* l : lines) out += std::string(l) + "\n";
+    return out;
+}
+
+}  // namespace drawing_test
