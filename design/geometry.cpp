@@ -43,8 +43,19 @@ double frustum(double h, double b, double tan_a) {
     return h / 3.0 * (b * b + top * top + b * top);
 }
 
+// Volume of the lifted soil body from the base up to h above it (h at most
+// ht): its frustum up to the critical depth hc, and above that the prism of
+// the base's section.
+double body_below(double h, double b, double hc, double tan_a) {
+    if (h <= hc) return frustum(h, b, tan_a);
+    return frustum(hc, b, tan_a) + b * b * (h - hc);
+}
+
 // Concrete below a water table that lies `submerged` above the bottom of
 // step `from`: walks the steps from `from` up to the top, then the column.
+// The column's part below the water is its length below the water table
+// (column height - exposure - hw), at most the whole column (a water table
+// above the column top submerges the column, no more).
 double concrete_below(double submerged, long from, double column_area, double hw) {
     const JobSizes& s = g_job.sizes;
     double v = 0.0;
@@ -55,7 +66,8 @@ double concrete_below(double submerged, long from, double column_area, double hw
         v += w * w * part;
         left -= s.step_height[i];
     }
-    if (left > 0.0) v += column_area * (s.column_height - s.exposure - hw);
+    if (left > 0.0)
+        v += column_area * std::min(s.column_height - s.exposure - hw, s.column_height);
     return v;
 }
 
@@ -169,15 +181,22 @@ void design_volumes() {
     v.prism_soil = d * b * b - (v.concrete - v.column_area * s.exposure);
     if (g_job.ground.groundwater_flag == 1) {
         double hw = g_job.ground.water_high;
-        // Lifted soil below the water table: the soil body from
-        // the base up to the water table (at most its own height).
-        double sub = std::min(ht - hw, ht);
-        if (sub <= 0.0)
+        // Soil and buried concrete lie below the ground: a water table above
+        // the ground (hw < 0) submerges them whole, no more.
+        double hw_ground = std::max(hw, 0.0);
+        // Lifted soil below the water table: the frustum of height ht - hw
+        // over the base.  When the body reaches deeper than the critical
+        // depth that frustum can outgrow the body itself (more soil below
+        // the water than the whole body, a negative part above it); then the
+        // body's own shape is split at the water table instead.
+        double sub = ht - hw;
+        if (sub <= 0.0) {
             v.soil_below_water = 0.0;
-        else if (sub <= hc)
+        } else {
             v.soil_below_water = frustum(sub, b, tan_a);
-        else
-            v.soil_below_water = frustum(hc, b, tan_a) + b * b * (sub - hc);
+            if (v.soil_below_water > v.uplift_soil)
+                v.soil_below_water = body_below(std::min(sub, ht), b, hc, tan_a);
+        }
         v.soil_above_water = v.uplift_soil - v.soil_below_water;
 
         if (hw > 0.0) {
@@ -191,10 +210,14 @@ void design_volumes() {
         v.concrete_below_water = concrete_below(d - hw, n, v.column_area, hw);
         v.concrete_above_water = v.concrete - v.concrete_below_water;
 
-        v.buried_below_water = ht > hw ? concrete_below(ht - hw, n - 1, v.column_area, hw) : 0.0;
+        v.buried_below_water =
+            ht > hw_ground ? concrete_below(ht - hw_ground, n - 1, v.column_area, hw_ground) : 0.0;
         v.buried_above_water = v.buried_concrete - v.buried_below_water;
 
-        v.prism_soil_below_water = d > hw ? b * b * (d - hw) - v.concrete_below_water : 0.0;
+        double concrete_below_ground = hw == hw_ground ? v.concrete_below_water
+                                                       : concrete_below(d, n, v.column_area, 0.0);
+        v.prism_soil_below_water =
+            d > hw_ground ? b * b * (d - hw_ground) - concrete_below_ground : 0.0;
         v.prism_soil_above_water = v.prism_soil - v.prism_soil_below_water;
     } else {
         v.soil_below_water = 0.0;

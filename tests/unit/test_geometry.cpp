@@ -175,8 +175,10 @@ TEST_F(Geometry, SoilBodyDeeperThanTheCriticalDepth) {
     water(1.5);
     design_volumes();
     EXPECT_NEAR(g_vol.soil_below_water, 0.5 / 3 * 15.25, 1e-9);
-    // Water 0.5 m down: the whole frustum (19/3) and 0.5 m of the prism
-    // above it (4 x 0.5) are submerged: 8.333333.
+    // Water 0.5 m down: the frustum of 1.5 m over the base, 1.5/3 (4 +
+    // 12.25 + 7) = 11.625, would be more than the whole body (10.333); the
+    // body's own frustum (19/3) and 0.5 m of its prism (4 x 0.5) are
+    // submerged: 8.333333.
     water(0.5);
     design_volumes();
     EXPECT_NEAR(g_vol.soil_below_water, 19.0 / 3 + 2.0, 1e-9);
@@ -187,6 +189,56 @@ TEST_F(Geometry, SoilBodyDeeperThanTheCriticalDepth) {
     EXPECT_NEAR(g_vol.soil_below_water, g_vol.uplift_soil, 1e-9);
     EXPECT_NEAR(g_vol.soil_above_water, 0.0, 1e-9);
     EXPECT_NEAR(g_vol.overlap_below_water, g_vol.overlap, 1e-12);  // hw = 0
+}
+
+TEST_F(Geometry, FrustumBelowTheWaterIsKeptWhileTheBodyHoldsIt) {
+    // B = 2.0, ht = 2.0, hc = 1.0 as above, but tan(alpha) = 0.1: B' = 2.2,
+    // Vt = 1/3 (4 + 4.84 + 4.4) + 4 x 1.0 = 8.413333.
+    one_step(0.6, 2.2, 0.7, 0.4);
+    g_tables.soil_factor.factor = 0.5;
+    g_tables.soil_uplift.angle = std::atan(0.1) * 180 / kPi;
+    design_volumes();
+    EXPECT_NEAR(g_vol.uplift_soil, 13.24 / 3 + 4.0, 1e-9);
+    // Water 0.5 m down: the frustum of ht - hw = 1.5 m over the base, top
+    // 2.0 + 0.3 = 2.3: 1.5/3 (4 + 5.29 + 4.6) = 6.945, which the body holds
+    // (1.468333 above the water).
+    water(0.5);
+    design_volumes();
+    EXPECT_NEAR(g_vol.soil_below_water, 0.5 * 13.89, 1e-9);
+    EXPECT_NEAR(g_vol.soil_above_water, 13.24 / 3 + 4.0 - 6.945, 1e-9);
+    // Water 0.1 m down: the frustum of 1.9 m, top 2.38, 1.9/3 (4 + 5.6644 +
+    // 4.76) = 9.135453, is more than the whole body; the body's own shape
+    // below the water counts: 13.24/3 + 4 x 0.9 = 8.013333, 0.4 above.
+    water(0.1);
+    design_volumes();
+    EXPECT_NEAR(g_vol.soil_below_water, 13.24 / 3 + 3.6, 1e-9);
+    EXPECT_NEAR(g_vol.soil_above_water, 0.4, 1e-9);
+}
+
+TEST_F(Geometry, WaterAboveTheGroundSubmergesNoMoreThanTheFoundationAndItsSoil) {
+    two_steps();  // Vc 4.602, V0 2.28, prism soil 21.12; column 0.2 m exposed
+    // 0.1 m of water above the ground stays below the column top: the
+    // column is submerged 2.3 + 0.1 m, 0.36 x 2.4 = 0.864; 0.036 above.
+    water(-0.1);
+    design_volumes();
+    const DesignVolumes& v = g_vol;
+    EXPECT_NEAR(v.concrete_below_water, 2.25 + 1.452 + 0.864, 1e-12);
+    EXPECT_NEAR(v.concrete_above_water, 0.036, 1e-12);
+    // 0.5 m of water covers the column top: the whole column, not 2.8 m of it.
+    water(-0.5);
+    design_volumes();
+    EXPECT_NEAR(v.concrete_below_water, 4.602, 1e-12);
+    EXPECT_NEAR(v.concrete_above_water, 0.0, 1e-12);
+    // Below the ground everything is submerged: the soil body, the buried
+    // concrete (step 1 1.452 and the column's 2.3 m, 0.828) and the prism
+    // soil; nothing above the water, and no part larger than its whole.
+    EXPECT_NEAR(v.soil_below_water, v.uplift_soil, 1e-12);
+    EXPECT_NEAR(v.soil_above_water, 0.0, 1e-12);
+    EXPECT_NEAR(v.buried_below_water, 2.28, 1e-12);
+    EXPECT_NEAR(v.buried_above_water, 0.0, 1e-12);
+    EXPECT_NEAR(v.prism_soil_below_water, 21.12, 1e-12);
+    EXPECT_NEAR(v.prism_soil_above_water, 0.0, 1e-12);
+    EXPECT_NEAR(v.overlap_below_water, v.overlap, 1e-12);
 }
 
 TEST_F(Geometry, CriticalDepthFollowsTheBaseWidthWithoutChangingTheFactor) {
