@@ -3,10 +3,11 @@
 // the allowed base pressure by the rigid angle of the steps (T_B9410.txt),
 // and the report blocks of the step checks (compression, shear, tension).
 //
-// The tension check evaluates every section before it judges the first, so
-// that the report block shows each section with its own comparison: a
-// failing section prints ">" and the failure line.  The first failing
-// section gives the check's result or message.
+// The tension check judges the sections from the top down and stops at the
+// first that fails.  Its report block is written when the last section is
+// reached or a section fails, before that section is judged: it holds the
+// sections evaluated so far, a failing one with ">" and the failure line,
+// so that the report of a failing run ends with that line.
 #include <cmath>
 #include <string>
 
@@ -74,15 +75,14 @@ double check_step_tension() {
         r.label[i] = (double)i;
         r.tension_stress[i] = ni / a + m / (g1 * wm);
         r.tension_limit[i] = limit;
-        w_prev = w;
-        h_prev = z.step_height[i];
-    }
-    r.tension_count = (int)n;
-    if (check_reporting()) report_write_steps(3);
-    for (long i = 1; i <= n; ++i) {
-        if (r.tension_stress[i] > r.tension_limit[i])
+        r.tension_count = (int)i;
+        bool fails = r.tension_stress[i] > r.tension_limit[i];
+        if ((fails || i == n) && check_reporting()) report_write_steps(3);
+        if (fails)
             return check_fail(check_excess(r.tension_stress[i], r.tension_limit[i]),
                               "台阶抗拉不满足!（技术规定9.2.1）", CHECK_CAPTION);
+        w_prev = w;
+        h_prev = z.step_height[i];
     }
     return 0;
 }

@@ -78,18 +78,17 @@ TEST_F(ThreeSteps, EachSectionDeductsTheStepAboveIt) {
     EXPECT_EQ(g_steps.tension_count, 3);
 }
 
-TEST_F(ThreeSteps, AFailingSectionIsShownWithItsFailureLine) {
+TEST_F(ThreeSteps, AFailingSectionEndsTheBlockWithItsFailureLine) {
     // Tx = 2: sigma_1 = 545.777778 + 286.738351 = 832.516129 > 749.3.  The
-    // block shows that section with ">" and the failure line, the other two
-    // with "<"; the result is the first section's excess.
+    // check stops at that section: the block shows it with ">" and the
+    // failure line, and no section below it; the result is its excess.
     g_job.loads.tx = 2;
     start_report();
     EXPECT_NEAR(check_step_tension(), 832.516129 - kLimit, 1e-5);
+    EXPECT_EQ(g_steps.tension_count, 1);
     EXPECT_EQ(report_text(), h_utf8("\n5、混凝土受拉构件正截面承载力计算：\n"
               "     1-1 Te/Ah+Ms/γ1/Wo > 0.59ft     ( 832.52 kPa >  749.30 kPa)\n"
-              "\n\n\t\t非正常结束！\n\n"
-              "     2-2 Te/Ah+Ms/γ1/Wo < 0.59ft     (  13.75 kPa <  749.30 kPa)\n"
-              "     3-3 Te/Ah+Ms/γ1/Wo < 0.59ft     (   1.97 kPa <  749.30 kPa)\n"));
+              "\n\n\t\t非正常结束！\n\n"));
     g_job.header.calc_mode = 1;
     EXPECT_EXIT(check_step_tension(), ExitedWithCode(1),
                 box_re("铁塔基础设计程序", "台阶抗拉不满足!（技术规定9.2.1）"));
@@ -103,6 +102,64 @@ TEST_F(ThreeSteps, StepFoundationBlockLayout) {
               "   1-1 Te/Ah + Ms/γ1/Wo < 0.59ft   ( 689.15 kPa <  749.30 kPa)\n"
               "   2-2 Te/Ah + Ms/γ1/Wo < 0.59ft   (  12.94 kPa <  749.30 kPa)\n"
               "   3-3 Te/Ah + Ms/γ1/Wo < 0.59ft   (   1.43 kPa <  749.30 kPa)\n"));
+}
+
+// A lower section that fails while the one above it passes: column 1.0 m
+// wide, 0.5 m high; outstands 0.1, 0.01, 1.0; heights 1.0, 0.3, 0.4;
+// Te 100, Tx 180, Ty 0.  N0 = 100 - 22 x 1.0 x 0.5 = 89.
+//   1: w 1.2 (h 1200, g1 = 1.55 x 0.8 = 1.24), A 1.44, W 0.288, M 0.5 x 180
+//      = 90: sigma = 61.805556 + 252.016129 = 313.821685 < 749.3.
+//   2: w 1.22 (h 1220, g1 = 1.55 (0.7 + 120/1220) = 1.237459), N = 89 - 22 x
+//      1.44 x 1.0 = 57.32, A 1.4884, W 0.302641, M 1.5 x 180 = 270:
+//      sigma = 38.511153 + 720.949256 = 759.460409 > 749.3.
+//   3 (w 3.22, sigma 29.18) is never reached.
+// With two steps section 2 is the last one: the block that the final
+// section's own comparison closes shows ">" there too.
+class LowerSectionFails : public CheckTest {
+protected:
+    void SetUp() override {
+        CheckTest::SetUp();
+        JobSizes& s = g_job.sizes;
+        s.column_width = 1.0;
+        s.column_height = 0.5;
+        s.step_count = 3;
+        s.step_width[1] = 0.1;
+        s.step_width[2] = 0.01;
+        s.step_width[3] = 1.0;
+        s.step_height[1] = 1.0;
+        s.step_height[2] = 0.3;
+        s.step_height[3] = 0.4;
+        g_job.loads = JobLoads{600, 0, 0, 100, 180, 0};
+    }
+    const std::string kBlock = h_utf8(
+        "\n5、混凝土受拉构件正截面承载力计算：\n"
+        "     1-1 Te/Ah+Ms/γ1/Wo < 0.59ft     ( 313.82 kPa <  749.30 kPa)\n"
+        "     2-2 Te/Ah+Ms/γ1/Wo > 0.59ft     ( 759.46 kPa >  749.30 kPa)\n"
+        "\n\n\t\t非正常结束！\n\n");
+};
+
+TEST_F(LowerSectionFails, ThreeSteps) {
+    start_report();
+    EXPECT_NEAR(check_step_tension(), 759.460409 - kLimit, 1e-5);
+    EXPECT_NEAR(g_steps.tension_stress[1], 313.821685, 1e-5);
+    EXPECT_EQ(g_steps.tension_count, 2);
+    EXPECT_EQ(report_text(), kBlock);
+}
+
+TEST_F(LowerSectionFails, LastOfTwoSteps) {
+    g_job.sizes.step_count = 2;
+    start_report();
+    EXPECT_NEAR(check_step_tension(), 759.460409 - kLimit, 1e-5);
+    EXPECT_EQ(report_text(), kBlock);
+    // Tx 170: section 2 = 38.511153 + 680.896520 = 719.407673 passes.
+    clear_report();
+    g_job.loads.tx = 170;
+    EXPECT_EQ(check_step_tension(), 0.0);
+    EXPECT_NEAR(g_steps.tension_stress[2], 719.407673, 1e-5);
+    g_job.header.calc_mode = 1;
+    g_job.loads.tx = 180;
+    EXPECT_EXIT(check_step_tension(), ExitedWithCode(1),
+                box_re("铁塔基础设计程序", "台阶抗拉不满足!（技术规定9.2.1）"));
 }
 
 TEST_F(CheckTest, NoStepsNoSection) {
