@@ -126,7 +126,6 @@ double check_bolts() {
     }
 
     // Choice: the first row, in file order, whose area reaches the required one.
-    double largest = 0.0;
     for (long i = 1; i <= rows; ++i) {
         if (t.row[i].area >= c.required_area) {
             c.dia = t.row[i].dia;
@@ -134,10 +133,11 @@ double check_bolts() {
             c.spacing = t.row[i].spacing;
             return 0;
         }
-        if (t.row[i].area > largest) largest = t.row[i].area;
     }
-    // No row is large enough: the deficit against the largest area offered.
-    return check_fail(c.required_area - largest, "地脚螺栓无法选择计算!", CHECK_BOLT_CAPTION);
+    // No row is large enough: the row count, or, for a table without rows,
+    // the required area itself (never 0).
+    return check_fail(rows >= 1 ? (double)rows : c.required_area, "地脚螺栓无法选择计算!",
+                      CHECK_BOLT_CAPTION);
 }
 
 // ---- Closing report sections ---------------------------------------------

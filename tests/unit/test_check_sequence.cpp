@@ -68,9 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                     BoltCase{156.8, 20, 20, 245, 120}));  // given, exactly enough
 
 TEST_F(CheckTest, NoRowLargeEnough) {
-    // Ar = 468.75 > 353: the deficit against the largest row.
+    // Ar = 300 x 1.5625 = 468.75 > 353, the largest of the three rows: an
+    // optimisation run gets the row count, 3.
     g_job.loads.te = 300;
-    EXPECT_NEAR(check_bolts(), 468.75 - 353, 1e-9);
+    EXPECT_EQ(check_bolts(), 3.0);
+    EXPECT_NEAR(g_bolt_choice.required_area, 468.75, 1e-9);
     g_job.header.calc_mode = 1;
     EXPECT_EXIT(check_bolts(), ExitedWithCode(1), box_re("基础计算程序", "地脚螺栓无法选择计算!"));
 }
