@@ -521,7 +521,14 @@ TEST_F(SampleTables, SoilAndFactorTablesCoverTheirCodes) {
     table_read_soil_uplift();
     EXPECT_DOUBLE_EQ(g_tables.soil_uplift.unit_weight, 15);
     EXPECT_DOUBLE_EQ(g_tables.soil_uplift.angle, 10);
-    EXPECT_DOUBLE_EQ(table_read_soil_factor(), 1.6);
+    // Critical depths of a square base: cohesive soil hard to stiff 2.5 B,
+    // plastic 2.0 B, soft 1.5 B; sand and silt 3.0 B (classes 4 to 10).
+    struct Depth { long soil_class; double factor; } depths[] = {
+        {1, 2.5}, {2, 2.0}, {3, 1.5}, {4, 3.0}, {7, 3.0}, {10, 3.0}};
+    for (const Depth& d : depths) {
+        g_job.ground.soil_class = d.soil_class;
+        EXPECT_DOUBLE_EQ(table_read_soil_factor(), d.factor) << d.soil_class;
+    }
     // Tension and angle towers: 1.60; gravity form of row 3: 1.10.
     g_job.materials.gamma_f_code = 3;
     table_read_gamma_f();
