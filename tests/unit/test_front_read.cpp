@@ -133,6 +133,8 @@ TEST_F(FrontRead, SlabDrawingKindFollowsTheWholeStepCount) {
         double base_width;
     } cases[] = {
         {"SIZE\n 600 1500 200 2\n 650  300 \n 300  200 \n", 201, 2500},
+        // Widths 300 and 200 on a 600 column: 600 + 2 x 500.
+        {"SIZE\n 600 1500 200 2\n 300  200 \n 300  200 \n", 201, 1600},
         // 2.5 steps: three values per run, the kind of two steps.
         {"SIZE\n 600 1500 200 2.5\n 650  300  100 \n 300  200  100 \n", 201, 2700},
         {"SIZE\n 600 1500 200 3\n 650  300  100 \n 300  200  100 \n", 202, 2700},
@@ -273,6 +275,8 @@ TEST_F(FrontRead, SlabInclinedType30IsConnectionForm3) {
     front_read_slab_inclined();
     EXPECT_EQ(g_foundation.type_code, 3);
     EXPECT_EQ(g_inserted_angle.connection_form, 3);
+    EXPECT_EQ(g_foundation.inclined_bolted, 0);
+    EXPECT_EQ(g_type_settings.skip_bolt_rows, 1);
     // The angle block of form 2 was read in the order of D_03_xc.txt.
     EXPECT_EQ(g_inserted_angle.stiffener_dims[3], 4);
     EXPECT_EQ(g_inserted_angle.leg_view_dims[0], 5);
@@ -299,15 +303,32 @@ TEST_F(FrontRead, SlabInclinedBoltedSwitchesTheSummaryFilesOff) {
     EXPECT_EQ(g_inserted_angle.anchor_count, 0);
 }
 
+// Without steps the column top leans over the column height alone.
+TEST_F(FrontRead, SlabInclinedWithoutSteps) {
+    std::string text = CAD_SLAB_INCLINED_3;
+    size_t a = text.find("SIZE\n"), b = text.find("XCJG\n");
+    job(text.substr(0, a) + "SIZE\n 600 1500 200 0\n" + text.substr(b));
+    front_read_slab_inclined();
+    EXPECT_EQ(g_foundation.drawing_kind, 212);
+    // h = 1500 times the slopes 0.1 and 0.08.
+    EXPECT_DOUBLE_EQ(g_rebar.column_top_offset[0], 150);
+    EXPECT_DOUBLE_EQ(g_rebar.column_top_offset[1], 120);
+    EXPECT_EQ(g_foundation.base_width, 600);
+    EXPECT_EQ(g_foundation.base_thickness, 0);
+}
+
 TEST_F(FrontRead, HalfDugInclinedType60) {
     std::string text = CAD_HALF_DUG_INCLINED_6;
     text.replace(text.find(" 6 1\n"), 5, " 60 1\n");
     job(text);
+    // The settings ask for stiffening plates (form 2, with its angle block).
+    settings("D_06_bx.txt", "2 1 1 26\n1 2 3 4\n5 6 7 8\n9 10 11 12\n");
     front_read_half_dug_inclined();
     const InsertedAngleData& a = g_inserted_angle;
     EXPECT_EQ(g_foundation.type_code, 6);
     EXPECT_EQ(g_foundation.drawing_kind, 311);
     EXPECT_EQ(a.connection_form, 3);  // whatever D_06_bx.txt says
+    EXPECT_EQ(a.anchor_angle_dims[3], 12);
     EXPECT_DOUBLE_EQ(a.area, 32.51);
     // Six rods in one row: 2 x floor(6 x 0.5 + 0.999) = 6.
     EXPECT_EQ(a.anchor_count, 6);
