@@ -89,7 +89,8 @@ int design_main(int argc, char** argv, void (*design_run)()) {
         }
     }
     fclose(f);
-    if (!got) line[0] = 0;
+    // An empty path file names no installation folder.
+    if (!got) plat_fatal("c:\\Vekmar\\ZuliPath.txt文件中没有安装目录!", DESIGN_CAPTION_START);
     if (!plat_copy_fit(g_ctx.install_dir, sizeof g_ctx.install_dir, line))
         too_long("安装目录名", line, DESIGN_CAPTION_START);
 

@@ -103,6 +103,13 @@ TEST_F(Startup, PathFileWithoutLineEndKeepsItsBackslash) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
+TEST_F(Startup, EmptyPathFileIsRejected) {
+    h_write(host("c:\\Vekmar\\ZuliPath.txt"), "");
+    ProgRun r = h_run(root, "slab_inclined_design", {"C:\\TFD\\jobs\\slab3.dat"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, h_box(kStart, "c:\\Vekmar\\ZuliPath.txt文件中没有安装目录!"));
+}
+
 TEST_F(Startup, OverlongNamesAreRejected) {
     std::string long_job = "C:\\TFD\\jobs\\" + std::string(90, 'a') + ".dat";  // 106 characters
     ProgRun r = h_run(root, "slab_inclined_design", {long_job});
