@@ -35,15 +35,20 @@ double fixed_step_heights(long first) {
 }
 
 // One depth of a plan: 1 passes, 0 fails, -1 fails and so does every deeper
-// one (the height/width ratio only grows with depth).
+// one.  The caller has made sure that the run's clash flag is clear.
 int candidate_passes() {
-    // ht/B beyond 4.5: the geometry refuses the candidate.
-    if (design_derive_geometry() == 3) return -1;
+    // Fresh geometry for the first check of the sequence; ht/B beyond 4.5
+    // refuses the candidate (and every deeper one: the ratio only grows).
+    int ratio = design_derive_geometry();
+    // The sequence runs in its own order, so a base that reaches the root
+    // opening raises the run's clash flag wherever the sequence derives the
+    // volumes, even for a candidate that then fails the ratio.
+    double result = g_opti.check_sequence();
     // A base that reaches the root opening is no foundation, whatever the
-    // checks say: it sets the run's clash flag and is never recorded.
-    design_volumes();
+    // checks say: it is never recorded.
     if (g_ctx.base_clash) return -1;
-    return g_opti.check_sequence() == 0 ? 1 : 0;
+    if (ratio == 3) return -1;
+    return result == 0 ? 1 : 0;
 }
 
 // Number of base widths searched from b0: 1 + the whole steps of 0.1 m to

@@ -89,8 +89,13 @@ void opti_search();
 // Evaluates the plan in the job's sizes over the depths of
 // g_opti.ranges.depth: the column height is set so that the burial depth
 // runs from the lower depth bound in 0.1 m steps.  hs is the sum of the
-// step heights under the column.  Returns 0 when a depth passed and the
-// candidate was recorded, non-zero otherwise.
+// step heights under the column (every step of the job, so that the
+// burial depth stays within the depth range); depths shallower than hs
+// (steps standing above the ground) are not tried.  Once any candidate's
+// base has reached the root opening (the run's clash flag), no plan goes
+// through the checks any more, and the clashing one itself is never
+// recorded; a depth beyond ht/B = 4.5 ends the plan.  Returns 0 when a
+// depth passed and the candidate was recorded, non-zero otherwise.
 double opti_try_depths(double hs);
 // Quantities and cost of the current sizes from the last check pass; fills
 // g_opti.candidate and returns the cost.

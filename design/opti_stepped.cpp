@@ -149,22 +149,24 @@ void opti_search_stepped() {
             const double cw = opti_grid_value(r.column_width.lo, k);
             s.column_width = cw;
             const double n = opti_step_layout(cw, b, p1, p2);
+            // A projection the remainder table does not lay out: no
+            // candidate (the step count would be undefined).
             if (n == 0) {
-                g_opti_stepped.layouts_skipped += 1;
-                continue;
-            }
-            // The layout rounds the projection up; a base that ends up
-            // wider than the range allows is no candidate.
-            if (opti_exceeds(cw + 2.0 * summed_width(n), r.base_width.hi)) {
                 g_opti_stepped.layouts_skipped += 1;
                 continue;
             }
             s.step_count = n;
             const double ch = opti_column_height_at_min_depth(cw, n);
             const double hs = g_opti_stepped.summed_height;
-            // The steps alone reach below the lowest depth: a wider column
-            // of this base width is not tried either.
+            // The steps alone reach below the lowest depth (negative column
+            // height): a wider column of this base width is not tried either.
             if (opti_tol_less(r.depth.lo + s.exposure, hs)) break;
+            // The layout rounds the projection up; a base that ends up
+            // wider than the range allows is no candidate.
+            if (opti_exceeds(cw + 2.0 * summed_width(n), r.base_width.hi)) {
+                g_opti_stepped.layouts_skipped += 1;
+                continue;
+            }
             s.column_height = ch;
             opti_try_depths(hs);
         }

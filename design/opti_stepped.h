@@ -73,10 +73,10 @@ double opti_column_height_at_min_depth(double cw, double n);
 // check_all_stepped when none is set.
 void opti_run_stepped();
 // The grid search: base widths (outer) and column widths (inner) on the
-// 0.1 m grid with both bounds, the steps laid out for each pair (a pair
-// without a layout, or whose laid-out base is wider than the base-width
-// range allows, is skipped), the depths of the template's depth loop.  A
+// 0.1 m grid with both bounds, the steps laid out for each pair, the depths
+// of the template's depth loop.  A pair without a layout is skipped.  A
 // layout whose steps alone reach below the lower depth bound (negative
-// column height) ends the column-width loop for that base width.  Ends the
-// program with "优化计算无解,请分析原始数据" when nothing passed.
+// column height) ends the column-width loop for that base width; otherwise
+// a layout whose base is wider than the base-width range allows is skipped.
+// Ends the program with "优化计算无解,请分析原始数据" when nothing passed.
 void opti_search_stepped();

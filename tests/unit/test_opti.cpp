@@ -276,26 +276,73 @@ TEST_F(Opti, BaseThatReachesTheRootOpeningIsNeverRecorded) {
     one_step(0.7, 0.4);
     ranges("0 0\n200 300\n500 500\n800 2000\n1000 1000\n");
     opti_run();
-    for (const Seen& v : g_seen) EXPECT_LT(v.b, 1.2 + 1e-9) << v.b;
-    // The first clash (h = 0.2, B = 1.3) is not recorded, and no later
-    // candidate is checked: h = 0.3 (B0 = 1.2) is never tried.
-    ASSERT_FALSE(g_seen.empty());
-    for (const Seen& v : g_seen) EXPECT_NEAR(v.h[1], 0.2, 1e-9);
-    EXPECT_NEAR(g_seen.back().b, 1.2, 1e-9);
+    // h = 0.2 m: B = 1.0, 1.1, 1.2 m are recorded; B = 1.3 m goes through
+    // the checks (they pass) but is not recorded, and no later candidate is
+    // checked: neither B = 1.4 m nor h = 0.3 m (B0 = 1.2) is ever tried.
+    ASSERT_EQ(g_seen.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(g_seen[i].h[1], 0.2, 1e-9);
+        EXPECT_NEAR(g_seen[i].b, 1.0 + 0.1 * i, 1e-9);
+    }
+    EXPECT_EQ(g_opti.feasible_count, 3);
     EXPECT_EQ(g_ctx.base_clash, 1);
-    EXPECT_EQ(candidates().find(" 1.300 "), std::string::npos);
+    // The choice is one of the three recorded bases (step width 0.25, 0.3
+    // or 0.35 m), never the clashing one (0.4 m).
+    EXPECT_LT(g_job.sizes.step_width[1], 0.35 + 1e-9);
 }
 
-TEST_F(Opti, CandidateBeyondHeightToWidthLimitIsNotChecked) {
-    // B = 1.0 m: ht = D - 0.2 exceeds 4.5 x B from D = 4.8 m on.
+TEST_F(Opti, CandidateFailingTheRatioStillRaisesTheClashFlag) {
+    // B = 1.0 m, D = 4.8 m: ht = 4.6 m exceeds 4.5 x B, and the base
+    // reaches the 1.05 m opening.  The checks derive the volumes before
+    // they judge the ratio, so the clash counts: the next plan, a base of
+    // 0.9 m at 3.0 m (ratio 2.8 / 0.9, clear of the opening), is not
+    // checked at all.
+    g_job.materials.opening_front = 1.05;
+    g_job.materials.opening_side = 1.05;
+    g_job.header.type_code = 2;
+    g_opti.ranges.depth = OptiRange{4.8, 5.0};
+    one_step(0.25, 0.2);
+    g_job.sizes.column_width = 0.5;
+    opti_begin_candidates();
+    EXPECT_NE(opti_try_depths(0.2), 0);
+    EXPECT_EQ(g_seen.size(), 1u);  // D = 4.8 only: deeper is no better
+    EXPECT_EQ(g_ctx.base_clash, 1);
+    EXPECT_EQ(g_opti.feasible_count, 0);
+    g_job.sizes.step_width[1] = 0.2;  // B = 0.9 m
+    g_opti.ranges.depth = OptiRange{3.0, 3.0};
+    EXPECT_NE(opti_try_depths(0.2), 0);
+    EXPECT_EQ(g_seen.size(), 1u);
+    opti_out_close(&g_opti.file);
+    EXPECT_EQ(candidates(), "");
+}
+
+TEST_F(Opti, CandidateBeyondHeightToWidthLimitIsNeverRecorded) {
+    // B = 1.0 m: ht = D - 0.2 exceeds 4.5 x B from D = 4.8 m on.  The
+    // stand-in passes every depth from 4.8 m; B = 1.0 m is refused there
+    // and not deepened further, B = 1.1 m (cw 0.5 and 0.6 m) is recorded.
     one_step(0.7, 0.2);
-    g_rule = [](const Seen& v) { return v.b > 1.05 && v.d > 4.75; };
+    g_rule = [](const Seen& v) { return v.d > 4.75; };
     ranges("0 0\n200 200\n500 600\n1000 1200\n4400 5000\n");
     opti_run();
     double deepest = 0;
     for (const Seen& v : g_seen)
         if (v.b < 1.05) deepest = std::fmax(deepest, v.d);
-    EXPECT_NEAR(deepest, 4.7, 1e-9);
+    EXPECT_NEAR(deepest, 4.8, 1e-9);
+    EXPECT_EQ(g_opti.feasible_count, 2);
+    // Both records are B = 1.1 m at D = 4.8 m.
+    EXPECT_NEAR(g_job.sizes.column_width + 2 * g_job.sizes.step_width[1], 1.1, 1e-9);
+}
+
+TEST_F(Opti, DepthsAtWhichTheStepStandsAboveTheGroundAreNotTried) {
+    // A 0.6 m step with depths from 0.4 m: at 0.4 and 0.5 m the column would
+    // be shorter than its 0.2 m exposure (the step's top above the ground);
+    // the first depth tried is 0.6 m, column height 0.2 m.
+    one_step(0.7, 0.6);
+    ranges("0 0\n600 600\n500 500\n1800 1800\n400 1000\n");
+    opti_run();
+    ASSERT_EQ(g_seen.size(), 1u);
+    EXPECT_NEAR(g_seen[0].d, 0.6, 1e-9);
+    EXPECT_NEAR(g_seen[0].ch, 0.2, 1e-9);
 }
 
 TEST_F(Opti, NoFeasibleCandidateEndsTheRunAndLeavesTheEmptyFile) {

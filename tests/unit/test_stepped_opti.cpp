@@ -123,6 +123,58 @@ TEST_F(StepLayout, RemainderTableCaseByCase) {
     }
 }
 
+TEST_F(StepLayout, EveryCellOfTheRemainderTable) {
+    // The remainder table transcribed cell by cell (mm): for each p1 and
+    // each remainder r on the 50 mm raster below p1, the form of the upper
+    // steps: K = p1 x k; T = a top step of the given width, then p1 x
+    // (k - 1); E = p1 x k, then one extra step of the given width.  The
+    // lowest step p2 = 400 mm follows in every form.
+    struct Cell {
+        int p1, r;
+        char form;
+        int value;
+    } cells[] = {
+        {300, 0, 'K', 0},   {300, 50, 'T', 400},  {300, 100, 'T', 400}, {300, 150, 'T', 500},
+        {300, 200, 'T', 500}, {300, 250, 'E', 300},
+        {400, 0, 'K', 0},   {400, 50, 'T', 500},  {400, 100, 'T', 500}, {400, 150, 'T', 600},
+        {400, 200, 'T', 600}, {400, 250, 'E', 300}, {400, 300, 'E', 300}, {400, 350, 'E', 400},
+        {500, 0, 'K', 0},   {500, 50, 'T', 600},  {500, 100, 'T', 600}, {500, 150, 'T', 700},
+        {500, 200, 'T', 700}, {500, 250, 'E', 300}, {500, 300, 'E', 300}, {500, 350, 'E', 400},
+        {500, 400, 'E', 400}, {500, 450, 'E', 500},
+        {600, 0, 'K', 0},   {600, 50, 'T', 700},  {600, 100, 'T', 700}, {600, 150, 'T', 800},
+        {600, 200, 'T', 800}, {600, 250, 'E', 300}, {600, 300, 'E', 300}, {600, 350, 'E', 400},
+        {600, 400, 'E', 400}, {600, 450, 'E', 500}, {600, 500, 'E', 500}, {600, 550, 'E', 600},
+    };
+    const int cw = 600, p2 = 400;
+    for (const Cell& c : cells) {
+        for (int k = 1; k <= 3; ++k) {
+            // B such that P = ((B - cw) - 2 p2) / 2 = k p1 + r.
+            int b = cw + 2 * (k * c.p1 + c.r) + 2 * p2;
+            SCOPED_TRACE(testing::Message() << "p1 " << c.p1 << " r " << c.r << " k " << k
+                                            << " B " << b);
+            std::vector<int> expect;
+            if (c.form == 'T') expect.push_back(c.value);
+            for (int i = 0; i < (c.form == 'T' ? k - 1 : k); ++i) expect.push_back(c.p1);
+            if (c.form == 'E') expect.push_back(c.value);
+            expect.push_back(p2);
+
+            JobSizes& s = g_job.sizes;
+            for (int i = 0; i <= DESIGN_MAX_ITEMS; ++i) s.step_width[i] = s.step_height[i] = 9.0;
+            double n = opti_step_layout(cw / 1000.0, b / 1000.0, c.p1 / 1000.0, p2 / 1000.0);
+            ASSERT_EQ(n, (double)expect.size());
+            int sum = 0;
+            for (size_t i = 0; i < expect.size(); ++i) {
+                EXPECT_NEAR(s.step_width[i + 1], expect[i] / 1000.0, 1e-12) << "step " << i + 1;
+                EXPECT_EQ(s.step_height[i + 1], s.step_width[i + 1]);
+                sum += expect[i];
+            }
+            // The laid-out base is B itself or, for the odd 50 mm
+            // remainders, 100 mm wider.
+            EXPECT_EQ(cw + 2 * sum - b, c.r % 100 == 0 ? 0 : 100);
+        }
+    }
+}
+
 TEST_F(StepLayout, ColumnHeightAtTheLowestDepth) {
     // Steps 0.4, 0.3, 0.3 high: Hs = 1.0; lowest depth 1.5 m, exposure
     // 0.2 m: column height 1.5 - 1.0 + 0.2 = 0.7 m.
@@ -282,6 +334,22 @@ TEST_F(SteppedSearch, StepsBelowTheLowestDepthEndTheColumnLoop) {
     ASSERT_EQ(g_seen.size(), 1u);
     EXPECT_NEAR(g_seen[0].hs, 1.1, 1e-12);
     EXPECT_NEAR(g_seen[0].ch, 0.95 - 1.1 + 0.2 + 0.2, 1e-9);  // first depth >= Hs
+}
+
+TEST_F(SteppedSearch, StepsBelowTheLowestDepthEndTheColumnLoopBeforeTheBaseLimit) {
+    // B = 2.5 m, lowest depth 0.7 m, exposure 0.2 m: the 0.6 m column lays
+    // out 0.4, 0.3, 0.3 (a 2.6 m base, wider than the range) with Hs = 1.0
+    // > 0.9 m, a negative column height, so the loop ends there and the
+    // 0.7 m column (0.3 x 3, Hs = 0.9 m, a 2.5 m base) is not tried.
+    ranges("300 0\n300 0\n600 700\n2500 2500\n700 2000\n");
+    EXPECT_EXIT(opti_run_stepped(), testing::ExitedWithCode(1),
+                pattern("优化计算无解,请分析原始数据"));
+    ranges("300 0\n300 0\n700 700\n2500 2500\n700 2000\n");
+    opti_run_stepped();
+    ASSERT_EQ(g_seen.size(), 1u);
+    EXPECT_NEAR(g_seen[0].b, 2.5, 1e-9);
+    EXPECT_NEAR(g_seen[0].d, 0.9, 1e-9);  // first depth >= Hs: column height 0.2 m
+    EXPECT_NEAR(g_seen[0].ch, 0.2, 1e-9);
 }
 
 TEST_F(SteppedSearch, MinimumDepthRaisesTheLowerDepthBound) {
