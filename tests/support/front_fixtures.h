@@ -1,7 +1,8 @@
 // Drawing data files <job>.cad of each foundation type, written in the
 // design programs' layouts (keyword lines, value lines beginning with a
 // blank, lengths "%.lf", slopes "%.4lf", tower heights " %6.2lf").  The
-// sizes are consistent with the design side's formulas: view scales from
+// sizes are consistent with the design side's formulas and tables: bolt
+// spacings from T_Bolt.txt (M30 180, M36 220, M42 250), view scales from
 // the total height (<= 2000 mm: 20) and the column width (<= 700 mm: 10),
 // rock slope (Db - d) / 2 / hb between 1/8 and 1/6, outer extents as the
 // writers compute them.
@@ -10,12 +11,12 @@
 
 // Slab straight column (type 2), tension foundation: column 600, two steps
 // of outstands 650 and 300, heights 300 and 200 (total height 2000: scales
-// 20 and 10), four M36 anchor bolts on a 200 square, three tower heights.
+// 20 and 10), four M36 anchor bolts on a 220 square, three tower heights.
 inline const std::string CAD_SLAB_2 =
     "TYPE\n 2 1\n"
     "DESI\n 335 335 335 25\n 20 16 14 14\n 5 12 14 14\n 2 50 70\n 20 10\n"
     "SIZE\n 600 1500 200 2\n 650  300 \n 300  200 \n"
-    "BOLT\n 35 1\n 4 36 200\n"
+    "BOLT\n 35 1\n 4 36 220\n"
     "DRAW\n 30 3\n  24.00  27.00  30.00\n 5620 6190 6760\n 5620 6190 6760\n"
     "END\n";
 
@@ -25,7 +26,7 @@ inline const std::string CAD_STEPPED_1 =
     "TYPE\n 1 1\n"
     "DESI\n 235 235 235 15\n 16 0 0 0\n 4 0 0 0\n 2 50 70\n 25 10\n"
     "SIZE\n 500 1200 200 3\n 300  300  300 \n 400  400  300 \n"
-    "BOLT\n 35 1\n 4 30 160\n"
+    "BOLT\n 35 1\n 4 30 180\n"
     "DRAW\n 0 1\n  24.00\n 5200\n 5200\n"
     "END\n";
 
@@ -46,7 +47,7 @@ inline const std::string CAD_SLAB_INCLINED_32 =
     "TYPE\n 32 1\n"
     "DESI\n 335 335 335 25\n 20 16 14 14\n 5 12 14 14\n 2 50 70\n 20 10\n"
     "SIZE\n 600 1500 200 3\n 650  300  200 \n 300  200  200 \n"
-    "BOLT\n 35 1\n 4 36 200\n 0.1000 0.0800\n"
+    "BOLT\n 35 1\n 4 36 220\n 0.1000 0.0800\n"
     "DRAW\n 0 1\n  27.00\n 6130\n 6130\n"
     "END\n";
 
@@ -57,7 +58,7 @@ inline const std::string CAD_HALF_DUG_5 =
     "TYPE\n 5 1\n"
     "DESI\n 335 25 1\n 22\n 6\n 4 50 70\n 25 15\n 570\n"
     "SIZE\n 800 1200 200\n 1000 1500\n 600\n 1800 300\n"
-    "BOLT\n 35 1\n 4 42 240\n"
+    "BOLT\n 35 1\n 4 42 250\n"
     "DRAW\n 0 2\n  27.00  30.00\n 6130 6760\n 6130 6760\n"
     "END\n";
 
@@ -68,7 +69,7 @@ inline const std::string CAD_FULL_DUG_4 =
     "TYPE\n 4 1\n"
     "DESI\n 335 25 0\n 20\n 8\n 4 50 70\n 25 15\n 500\n"
     "SIZE\n 1000 2500 200\n 0 0\n 800\n 1800 300\n"
-    "BOLT\n 35 1\n 4 42 240\n"
+    "BOLT\n 35 1\n 4 42 250\n"
     "DRAW\n 0 0\n\n\n\n"
     "END\n";
 
@@ -91,7 +92,7 @@ inline const std::string CAD_ROCK_7 =
     "TYPE\n 7 1\n"
     "DESI\n 25 0\n 4 50 50\n 20 15\n 2240\n"
     "SIZE\n 800  1280\n 200  1600\n"
-    "BOLT\n 35 0\n 4 36 200\n"
+    "BOLT\n 35 0\n 4 36 220\n"
     "DRAW\n 0 2\n  27.00  30.00\n 6130 6760\n 6130 6760\n"
     "END\n";
 
@@ -102,7 +103,7 @@ inline const std::string CAD_ROCK_HIGH_71 =
     "TYPE\n 71 1\n"
     "DESI\n 25 0\n 335 20 12 50\n 4 100 50\n 25 15\n 2240\n"
     "SIZE\n 800  1280\n 1000  1600\n"
-    "BOLT\n 35 0\n 4 36 200\n"
+    "BOLT\n 35 0\n 4 36 220\n"
     "DRAW\n 0 2\n  27.00  30.00\n 6130 6760\n 6130 6760\n"
     "END\n";
 
@@ -112,7 +113,7 @@ inline const std::string CAD_ROCK_ANCHOR_72 =
     "TYPE\n 72 1\n"
     "DESI\n 25 0\n 110 1800 600\n 4 0 50\n 20 10\n 0\n"
     "SIZE\n 600  600\n 200  500\n"
-    "BOLT\n 35 0\n 8 36 200\n"
+    "BOLT\n 35 0\n 8 36 220\n"
     "DRAW\n 0 1\n  30.00\n 6760\n 6760\n"
     "END\n";
 

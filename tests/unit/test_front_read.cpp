@@ -106,7 +106,7 @@ TEST_F(FrontRead, SlabColumnReadsEveryLineAndDerivesTheBase) {
     EXPECT_EQ(g_anchor_bolt.keep_table_length, 1);
     EXPECT_EQ(g_anchor_bolt.bolt_count, 4);
     EXPECT_EQ(g_anchor_bolt.bolt_dia, 36);
-    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 200);
+    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 220);
     const TowerHeightTable& t = g_tower_heights;
     EXPECT_EQ(t.draw_param, 30);
     EXPECT_EQ(t.row_count, 3);
@@ -220,7 +220,7 @@ TEST_F(FrontRead, HalfDugColumnBody) {
     EXPECT_EQ(g.outer_extent, 570);
     EXPECT_EQ(g.base_width, 1800);
     EXPECT_EQ(g.base_thickness, 600 + 1500 + 300);
-    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 240);
+    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 250);
     EXPECT_EQ(g_type_settings.has_anchor_bolts, 1);
     EXPECT_EQ(g_type_settings.bolts_as_rods, 0);
 }
@@ -295,7 +295,7 @@ TEST_F(FrontRead, SlabInclinedBoltedSwitchesTheSummaryFilesOff) {
     EXPECT_EQ(g_control_settings.write_overview_data, 0);
     EXPECT_EQ(g_control_settings.bolts_on_circle, 0);
     EXPECT_EQ(g_type_settings.skip_bolt_rows, 0);
-    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 200);
+    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 220);
     EXPECT_DOUBLE_EQ(g_inserted_angle.front_slope, 0.1);
     EXPECT_DOUBLE_EQ(g_inserted_angle.side_slope, 0.08);
     // h = 1500 + 300 only: the second step counts only with two steps.

@@ -91,6 +91,9 @@ TEST_F(SampleInstallation, SlabFileAndItsSettings) {
     EXPECT_EQ(g_foundation.drawing_kind, 201);
     EXPECT_EQ(g_foundation.base_width, 2500);
     EXPECT_EQ(g_tower_heights.row_count, 3);
+    // Four M36 bolts on the spacing of their T_Bolt.txt row.
+    EXPECT_EQ(g_anchor_bolt.bolt_dia, 36);
+    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 220);
     // D_02_rx.txt "1 1 0 / 1 300 12 / 0".
     EXPECT_EQ(g_type_settings.has_lean_layer, 1);
     EXPECT_EQ(g_type_settings.has_anchor_bolts, 1);
@@ -103,6 +106,7 @@ TEST_F(SampleInstallation, DugFileAndItsSettings) {
     front_read_half_dug_column();
     EXPECT_EQ(g_foundation.drawing_kind, 301);
     EXPECT_EQ(g_foundation.base_thickness, 2400);
+    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 250);  // T_Bolt.txt, M42
     // D_05_bz.txt "1 0": bolt sets.
     EXPECT_EQ(g_type_settings.has_anchor_bolts, 1);
     EXPECT_EQ(g_type_settings.bolts_as_rods, 0);
@@ -113,6 +117,7 @@ TEST_F(SampleInstallation, RockFileAndItsSettings) {
     front_read_rock_embedded();
     EXPECT_EQ(g_foundation.drawing_kind, 401);
     EXPECT_EQ(g_foundation.outer_extent, 2240);
+    EXPECT_EQ(g_anchor_bolt.bolt_spacing_copy, 220);  // T_Bolt.txt, M36
     // D_07_ys.txt: anchor bolts as sets, ring of 150 concrete over 50
     // gravel in C15, connection form 1.
     EXPECT_EQ(g_type_settings.leg_connection, 1);
