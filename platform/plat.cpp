@@ -164,8 +164,16 @@ std::string plat_host_path(const char* path) {
 }
 
 FILE* plat_fopen(const char* path, const char* mode) {
-    if (!path) return nullptr;
+    // An empty name names no file, and a folder is no file either (the C
+    // library here would open a folder for reading and fail only at the
+    // first read).
+    if (!path || !*path) return nullptr;
     std::string host = plat_host_path(path);
+    struct stat st;
+    if (stat(host.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return nullptr;
+    }
     return fopen(host.c_str(), mode);
 }
 

@@ -34,7 +34,8 @@ int plat_message_box(const char* text, const char* caption, unsigned flags);
 std::string plat_host_path(const char* path);
 
 // fopen through the path mapping.  For writing, an existing file whose name
-// differs only in letter case is reused.
+// differs only in letter case is reused.  An empty name or a folder does not
+// open (null, as for a missing file).
 FILE* plat_fopen(const char* path, const char* mode);
 int plat_remove(const char* path);
 int plat_rename(const char* from, const char* to);

@@ -51,6 +51,15 @@ TEST_F(Startup, MissingJobFile) {
     EXPECT_EQ(r.err, h_box(kDesign, "不能打开设计计算数据文件(*.dat)!"));
 }
 
+TEST_F(Startup, EmptyNameFileNamesNoJobFileToOpen) {
+    // No word in T_Name.txt: the empty job name opens nothing (not even the
+    // working folder).
+    h_write(host("C:\\TFD\\program\\T_Name.txt"), "\r\n");
+    ProgRun r = h_run(root, "slab_inclined_design");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, h_box(kDesign, "不能打开设计计算数据文件(*.dat)!"));
+}
+
 TEST_F(Startup, NameFileGivesOnlyThePathBeforeTheFirstBlank) {
     h_write(host("C:\\TFD\\program\\T_Name.txt"), "C:\\TFD\\jobs\\slab30.dat further words\r\n");
     ProgRun r = h_run(root, "slab_inclined_design");

@@ -96,6 +96,19 @@ TEST(PlatPath, MissingFileDoesNotOpen) {
     EXPECT_FALSE(plat_file_exists("C:\\none\\x.txt"));
 }
 
+TEST(PlatPath, EmptyNameAndFolderDoNotOpen) {
+    RootGuard g;
+    h_write(g.root + "/c/TFD/jobs/a.dat", "x");
+    for (const char* mode : {"r", "w"}) {
+        EXPECT_EQ(plat_fopen("", mode), nullptr) << mode;
+        EXPECT_EQ(plat_fopen("C:\\TFD\\jobs", mode), nullptr) << mode;
+        EXPECT_EQ(plat_fopen("C:\\TFD\\jobs\\", mode), nullptr) << mode;
+    }
+    FILE* f = plat_fopen("C:\\TFD\\jobs\\a.dat", "r");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+}
+
 TEST(PlatLine, DropsLfAndCrLf) {
     RootGuard g;
     h_write(g.root + "/a.txt", "one\r\ntwo\nthree");
