@@ -1,10 +1,11 @@
 // printf with fixed-point ties rounded away from zero.
 //
 // The format is walked conversion by conversion.  Everything but a
-// fixed-point conversion is handed to the C library as it stands; a %f is
-// first printed with many more digits than asked, and when those digits show
-// an exact tie (a 5 followed by nothing but zeros) the value is nudged one
-// unit of the last place away from zero before printing.
+// fixed-point conversion is handed to the C library as it stands; for a %f
+// the binary value is tested for an exact tie at the asked precision (its
+// decimal expansion ends in a 5 right after the last printed digit), and a
+// tie is moved one unit of the last binary place away from zero, which the
+// C library then rounds outwards without changing any other digit.
 #include "platform/fmt.h"
 
 #include <cmath>
@@ -64,7 +65,7 @@ void append_conv(std::string& out, const std::string& directive, ...) {
     va_end(ap2);
 }
 
-// Formats into a string.  Returns false on a format it cannot take.
+// Formats into a string; a directive it does not know is copied as it stands.
 void format_to(std::string& out, const char* f, va_list ap) {
     while (*f) {
         if (*f != '%') {
