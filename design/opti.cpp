@@ -25,13 +25,21 @@ long record_steps() {
     return n > (long)DESIGN_MAX_ITEMS ? (long)DESIGN_MAX_ITEMS : n;
 }
 
-// Sum of the heights of the steps below the searched ones (steps 3..n of a
-// job with more than two steps; they keep the job's sizes).
+// Sums of the heights and of the widths of the steps below the searched
+// ones (steps 3..n of a job with more than two steps; they keep the job's
+// sizes).
 double fixed_step_heights(long first) {
     double h = 0;
     long n = record_steps();
     for (long i = first; i <= n; ++i) h += g_job.sizes.step_height[i];
     return h;
+}
+
+double fixed_step_widths(long first) {
+    double w = 0;
+    long n = record_steps();
+    for (long i = first; i <= n; ++i) w += g_job.sizes.step_width[i];
+    return w;
 }
 
 // One depth of a plan: 1 passes, 0 fails, -1 fails and so does every deeper
@@ -69,7 +77,11 @@ double raise_base_width(double x) {
 void two_step_search() {
     OptiRanges& r = g_opti.ranges;
     JobSizes& s = g_job.sizes;
+    // Steps 3..n stand under the searched ones: the burial depth counts
+    // their heights, and the foundation's base is wider than B by their
+    // widths.
     double below = fixed_step_heights(3);
+    double outside = 2 * fixed_step_widths(3);
     long n1 = opti_grid_count(r.upper_step_height.lo, r.upper_step_height.hi);
     for (long i = 0; i < n1; ++i) {
         double h1 = opti_grid_value(r.upper_step_height.lo, i);
@@ -86,6 +98,9 @@ void two_step_search() {
                 for (long l = 0; l < nb; ++l) {
                     double b = opti_grid_value(b0, l);
                     if (opti_exceeds(b, r.base_width.hi)) break;
+                    // A base that the fixed steps make wider than the range
+                    // allows is no candidate.
+                    if (opti_exceeds(b + outside, r.base_width.hi)) break;
                     double w1_min = cw + 2 * h1 + 0.1;
                     for (int d = 0; d < OPTI_MAX_UPPER_WIDTHS; ++d) {
                         double w1 = w1_min + 0.1 * d;

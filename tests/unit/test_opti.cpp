@@ -162,12 +162,18 @@ TEST_F(Opti, ThirdStepKeepsTheJobSizesAndTheDepthCountsIt) {
     ranges("300 400\n300 400\n500 600\n1800 2600\n2000 2400\n");
     opti_run();
     ASSERT_FALSE(g_seen.empty());
+    bool widest = false;
     for (const Seen& v : g_seen) {
         EXPECT_DOUBLE_EQ(v.w[3], 0.25);
         EXPECT_DOUBLE_EQ(v.h[3], 0.35);
         // The burial depth of every candidate lies in the depth range.
         EXPECT_TRUE(on_grid(v.d, 2.0, 2.4)) << v.d;
+        // So does its base, 0.5 m wider than the width over steps 1 and 2
+        // (B = 1.8 ... 2.2 m is searched; 2.2 + 0.5 m would exceed 2.6 m).
+        EXPECT_TRUE(on_grid(v.b, 2.3, 2.6)) << v.b;
+        widest |= std::fabs(v.b - 2.6) < 1e-9;
     }
+    EXPECT_TRUE(widest);
     EXPECT_DOUBLE_EQ(s.step_width[3], 0.25);
     EXPECT_DOUBLE_EQ(s.step_height[3], 0.35);
     EXPECT_EQ(s.step_count, 3);
