@@ -20,6 +20,7 @@
 //   on the same files by tests/unit/test_front_design_files.cpp.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tests/programs/test_drawing_support.h"
@@ -42,6 +43,8 @@ struct Chain {
     const char* drawing;
     std::string summary;   // GBK
 };
+
+void PrintTo(const Chain& c, std::ostream* os) { *os << c.job; }
 
 class DesignDrawingChain : public testing::TestWithParam<Chain> {
 protected:

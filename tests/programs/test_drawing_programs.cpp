@@ -6,6 +6,7 @@
 // captions of each program and of the drawing start-up.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct DrawingProgram {
     const char* settings_caption;
     std::string summary;        // GBK
 };
+
+void PrintTo(const DrawingProgram& p, std::ostream* os) { *os << p.program; }
 
 std::vector<DrawingProgram> programs() {
     return {
