@@ -130,8 +130,11 @@ void layer_bars(BarLayerResults& L, double mp, double h0, double fy, double xi, 
     L.extra_bars = extra;
     L.provided_area = n * a;
     L.ratio = n * a * 100.0 / (section_area * 1e6);
+    // At most 200 mm between bars: a spacing of exactly 200 mm (whole
+    // millimetre sizes meet it) passes although the division may leave it
+    // one unit in the last place above.
     double s = layer_spacing(spacing_width, d, cov, n);
-    for (int k = 0; k < 10 && s > 200.0; ++k) {
+    for (int k = 0; k < 10 && (std::isinf(s) || opti_tol_greater(s, 200.0)); ++k) {
         n += 1.0;
         s = layer_spacing(spacing_width, d, cov, n);
     }

@@ -579,6 +579,36 @@ TEST_F(Strength, SingleBarGetsTenMoreAndMayStayAboveTwoHundred) {
     EXPECT_NEAR(L.spacing, 208.6, 1e-9);
 }
 
+// The 200 mm rule on both sides of its limit.  Column 0.4 m, one step 0.64 m
+// out and 0.4 m high: b = 0.4 + 2 x 0.64 = 1.68 m (r = 1.6); Na 5 kN alone,
+// p = 5 / 1.68^2 = 1.7715 kPa, Mp = 3.76 x 3.5431 x 0.5 / 24 x 1.6384 =
+// 0.4547 kNm; 10 mm bars, h0 = 0.4 - (15 + 70)/1000 = 0.315, As = 454.7 /
+// (0.228375 x 300) = 6.64 mm^2: one bar (minimum ratio 0), then bars are
+// added while the spacing is above 200 mm.
+//   cover 35:   (1680 - 10 - 70) / 8 = 1600 / 8 = 200 mm exactly with 9 bars
+//               (the division leaves 200.00000000000003): 9 bars stay;
+//   cover 34.5: 1601 / 8 = 200.125 > 200, one more: 10 bars at 177.89 mm.
+TEST_F(Strength, SpacingOfExactlyTwoHundredKeepsItsBars) {
+    g_tables.limits.plate_min_ratio = 0;
+    loads(5, 0, 0, 0, 0, 0);
+    g_job.materials.plate_bar_dia = 10;
+    g_job.sizes.column_width = 0.4;
+    g_job.sizes.step_width[1] = 0.64;
+    g_geom.width_1 = g_geom.base_width = 0.4 + 2 * 0.64;
+    const BarLayerResults& L = g_strength.lower_layer;
+    struct Case {
+        double cover, count, spacing;
+    } cases[] = {{35, 9, 200.0}, {34.5, 10, 1601.0 / 9}};
+    for (const Case& c : cases) {
+        g_job.materials.cover = c.cover;
+        EXPECT_EQ(check_plate_lower_for_dia(), 0.0);
+        EXPECT_NEAR(L.required_area, 6.637, 1e-3);
+        EXPECT_NEAR(L.provided_area, area(10), 1e-9);
+        EXPECT_EQ(L.count, c.count) << c.cover;
+        EXPECT_NEAR(L.spacing, c.spacing, 1e-9) << c.cover;
+    }
+}
+
 // ---- Upper and step layers ------------------------------------------------------
 
 // Upper layer, Te 400, Tx 40, Ty 30: A = 4.84 - 0.36 = 4.48, I = (23.4256 -
