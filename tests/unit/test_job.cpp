@@ -134,7 +134,10 @@ TEST_F(JobRead, MissingSlopesWithZeroSlopeHeightAreRejected) {
     JobText j;
     j.slopes = "0 0";
     j.slope_geom = "0 1400 1000 1200 1000";
-    EXPECT_EXIT(read(j, 3), testing::ExitedWithCode(1), "");
+    // Named with the file, instead of slopes of 400 x 0.5 / 0 (infinite).
+    EXPECT_EXIT(read(j, 3), testing::ExitedWithCode(1),
+                "\\[" + h_utf8("铁塔基础优化设计程序") + "\\] info\n" +
+                    h_utf8("设计计算数据文件C:\\\\jobs\\\\a\\.dat中主材坡度为0"));
 }
 
 TEST_F(JobRead, RealCountsReadWhileIndexIsBelowCountPlusOne) {
