@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -518,17 +519,28 @@ TEST_F(Opti, OnlyTheFirst1999RecordsTakePart) {
 }
 
 TEST_F(Opti, RecordWithMoreStepsThanAJobHoldsEndsTheReadBack) {
-    std::string big = " 100\n 1 1 1\n 0.5 2.0 0.2 20\n";
-    for (int k = 0; k < 2; ++k) {
-        for (int i = 0; i < 20; ++i) big += " 0.100 ";
-        big += "\n";
-    }
-    h_write(program + "/Optimize_Result.txt",
-            " 6000\n 1.0 0.01 5.0\n 0.700 1.900 0.200 1\n 0.800\n 0.400\n\n" + big +
-                " 50\n 1.0 0.01 5.0\n 0.600 1.900 0.200 1\n 0.800\n 0.400\n\n");
+    // A record of 19 steps (a job's capacity) takes part; one of 20 steps
+    // cannot go into a job's sizes and ends the read-back, so the cheaper
+    // record after it is not read.
+    auto record = [](const char* cost, double cw, int n) {
+        char head[64];
+        snprintf(head, sizeof head, " %s\n 1 1 1\n %.3f 2.0 0.2 %d\n", cost, cw, n);
+        std::string r = head;
+        for (int k = 0; k < 2; ++k) {
+            for (int i = 0; i < n; ++i) r += " 0.100 ";
+            r += "\n";
+        }
+        return r + "\n";
+    };
+    h_write(program + "/Optimize_Result.txt", record("6000", 0.7, 1) + record("100", 0.55, 19) +
+                                                   record("50", 0.5, 20) + record("10", 0.6, 1));
     opti_pick_best();
-    EXPECT_DOUBLE_EQ(g_job.sizes.column_width, 0.7);
-    EXPECT_EQ(g_opti.records_read, 1);
+    const JobSizes& s = g_job.sizes;
+    EXPECT_DOUBLE_EQ(s.column_width, 0.55);
+    EXPECT_EQ(s.step_count, 19);
+    EXPECT_DOUBLE_EQ(s.step_width[19], 0.1);
+    EXPECT_DOUBLE_EQ(s.step_height[19], 0.1);
+    EXPECT_EQ(g_opti.records_read, 2);
 }
 
 TEST_F(Opti, CandidateFileFailures) {
