@@ -262,7 +262,8 @@ double design_soil_avg_weight() {
     double d = g_geom.burial_depth;
     if (!(d > 0.0)) return ga;
     // Only the soil above the base counts: a water table below the base
-    // leaves the whole depth at the natural unit weight.
+    // leaves the whole depth at the natural unit weight, one above the
+    // ground the whole depth at the buoyant weight.
     double hw = std::min(std::max(g_job.ground.water_high, 0.0), d);
     return (hw * ga + (d - hw) * g_job.ground.buoyant_weight) / d;
 }

@@ -369,6 +369,10 @@ TEST_F(Geometry, AveragedSoilWeightAboveTheBase) {
     // water, 17 kN/m^3 (not (4 x 17 - 1.15 x 9.5) / 2.85 = 20.03).
     water(4.0);
     EXPECT_DOUBLE_EQ(design_soil_avg_weight(), 17);
+    // Water 0.5 m above the ground: all of it buoyant, 9.5 (not
+    // (-0.5 x 17 + 3.35 x 9.5) / 2.85 = 8.18, lighter than buoyant soil).
+    water(-0.5);
+    EXPECT_DOUBLE_EQ(design_soil_avg_weight(), 9.5);
 }
 
 }  // namespace
