@@ -47,6 +47,11 @@ struct OptiRanges {
     OptiRange column_width;
     OptiRange base_width;         // B = column width + 2 x the step widths
     OptiRange depth;              // burial depth D
+    // Stepped foundation only (T_OptiGx.txt, in place of the two step
+    // heights): the projection of every step above the lowest one and the
+    // projection of the lowest step (m), clamped.
+    double step_projection;
+    double base_step_projection;
 };
 
 // The current candidate; its sizes live in the job's size fields.

@@ -36,9 +36,9 @@ double clamp(double v, double lo, double hi) {
 void opti_read_stepped_ranges() {
     OptiRange r[5];
     opti_read_ranges(OPTI_STEPPED_RANGE_FILE, OPTI_STEPPED_CAPTION, r, 5);
-    OptiSteppedRanges& s = g_opti_stepped;
-    s.step_projection = clamp(r[0].lo, OPTI_STEP_PROJ_MIN, OPTI_STEP_PROJ_MAX);
-    s.base_step_projection = clamp(r[1].lo, OPTI_BASE_PROJ_MIN, OPTI_BASE_PROJ_MAX);
+    // Only the first value of each projection line counts.
+    g_opti.ranges.step_projection = clamp(r[0].lo, OPTI_STEP_PROJ_MIN, OPTI_STEP_PROJ_MAX);
+    g_opti.ranges.base_step_projection = clamp(r[1].lo, OPTI_BASE_PROJ_MIN, OPTI_BASE_PROJ_MAX);
     g_opti.ranges.column_width = r[2];
     g_opti.ranges.base_width = r[3];
     g_opti.ranges.depth = r[4];
@@ -127,8 +127,8 @@ void opti_run_stepped() {
 void opti_search_stepped() {
     JobSizes& s = g_job.sizes;
     OptiRanges& r = g_opti.ranges;
-    const double p1 = g_opti_stepped.step_projection;
-    const double p2 = g_opti_stepped.base_step_projection;
+    const double p1 = r.step_projection;
+    const double p2 = r.base_step_projection;
 
     s.step_count = 0;
     g_geom.burial_depth = 0;

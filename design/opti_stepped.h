@@ -34,19 +34,18 @@ constexpr double OPTI_BASE_PROJ_MAX = 0.5;
 // Largest multiple k of p1 the remainder table lays out (k = 0..9).
 enum { OPTI_STEP_MAX_MULTIPLE = 9 };
 
-// The two projections of T_OptiGx.txt; the column width, base width and
-// depth ranges go to g_opti.ranges (opti.h), where the template's depth
-// loop reads them.
+// Search state of the stepped optimiser besides g_opti.ranges (opti.h),
+// which holds the two projections of T_OptiGx.txt and the column width,
+// base width and depth ranges that the template's depth loop reads.
 struct OptiSteppedRanges {
-    double step_projection;       // p1 (m), clamped
-    double base_step_projection;  // p2 (m), clamped
     double summed_height;         // Hs of the last layout (m)
     long layouts_skipped;         // base/column width pairs not laid out
 };
 extern OptiSteppedRanges g_opti_stepped;
 
-// Reads T_OptiGx.txt: clamps the two projections into g_opti_stepped and
-// sets g_opti.ranges.column_width, base_width and depth.  Missing:
+// Reads T_OptiGx.txt: clamps the two projections into
+// g_opti.ranges.step_projection (p1) and base_step_projection (p2) and sets
+// g_opti.ranges.column_width, base_width and depth.  Missing:
 // "不能打开数据文件(T_OptiGx.txt)!" (caption "基础优化设计"), exit code 1.
 void opti_read_stepped_ranges();
 

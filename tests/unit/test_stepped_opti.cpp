@@ -302,12 +302,12 @@ TEST_F(SteppedSearch, ProjectionsAreClamped) {
     // 250 mm becomes 300 and 600 mm for the lowest step becomes 500.
     ranges("250 0\n600 0\n600 600\n2600 2600\n1500 2000\n");
     opti_read_stepped_ranges();
-    EXPECT_DOUBLE_EQ(g_opti_stepped.step_projection, 0.3);
-    EXPECT_DOUBLE_EQ(g_opti_stepped.base_step_projection, 0.5);
+    EXPECT_DOUBLE_EQ(g_opti.ranges.step_projection, 0.3);
+    EXPECT_DOUBLE_EQ(g_opti.ranges.base_step_projection, 0.5);
     ranges("900 0\n100 0\n600 600\n2600 2600\n1500 2000\n");
     opti_read_stepped_ranges();
-    EXPECT_DOUBLE_EQ(g_opti_stepped.step_projection, 0.8);
-    EXPECT_DOUBLE_EQ(g_opti_stepped.base_step_projection, 0.3);
+    EXPECT_DOUBLE_EQ(g_opti.ranges.step_projection, 0.8);
+    EXPECT_DOUBLE_EQ(g_opti.ranges.base_step_projection, 0.3);
     EXPECT_DOUBLE_EQ(g_opti.ranges.column_width.lo, 0.6);
     EXPECT_DOUBLE_EQ(g_opti.ranges.base_width.hi, 2.6);
     EXPECT_DOUBLE_EQ(g_opti.ranges.depth.hi, 2.0);
