@@ -283,6 +283,42 @@ TEST_F(Strength, ColumnChoiceSkipsMoreThanSixteenBarsAndPenalisesMoreThanSeven) 
     }
 }
 
+// The two limits of the column choice on both sides (pure axial uplift, so
+// As = 1.1 x 2000 Te x 0.5 / 300 and Sx = Sy = As x m / (2 (m - 1)); the
+// same low minimum ratio of 0.075 %):
+//  - 16 bars per side still compete, 17 do not.  1.2 m column, Te 1200:
+//    As = 4400; 10 mm: m0 = ceil(56.02) = 57, m = ceil(15.25) = 16,
+//    clear (1090/15) - 10 = 62.7, measure 2 x 16 x 78.54 x 1.12 = 2814.87;
+//    14 mm: m0 29, m 9, 2770.88 x 1.12 = 3103.39: 10 mm is chosen.
+//    Te 1350: As = 4950, 10 mm needs m0 64, m 17 and drops out although its
+//    measure 2990.80 is the smaller; 14 mm (m 10, 3448.21) is chosen.
+//  - 7 bars per side keep their measure, 8 are penalised.  1.0 m column,
+//    Te 1450: As = 5316.67; 16 mm: m0 = ceil(26.44) = 27, m = ceil(7.75) = 8,
+//    Sx = 5316.67 x 8/14 = 3038.10 <= 3216.99, measure 3216.99 x 1.12 =
+//    3603.03; 18 mm: m0 21, m 7, Sx = 3101.39 <= 3562.57, measure 3562.57.
+//    18 mm is chosen (16 mm would win without the factor).
+TEST_F(Strength, ColumnChoiceLimitsOnBothSides) {
+    g_tables.concrete.ft = 0.5;
+    g_tables.limits.column_min_ratio = 0;
+    g_ctx.choose_column_dia = 1;
+    struct Case {
+        double width, te, first, second, chosen, bars;
+    } cases[] = {{1.2, 1200, 10, 14, 10, 16}, {1.2, 1350, 10, 14, 14, 10},
+                 {1.0, 1450, 16, 18, 18, 7}, {1.0, 1450, 18, 16, 18, 7}};
+    for (const Case& c : cases) {
+        g_job.sizes.column_width = c.width;
+        loads(0, 0, 0, c.te, 0, 0);
+        g_tables.column_bars.count = 2;
+        g_tables.column_bars.dia[1] = c.first;
+        g_tables.column_bars.dia[2] = c.second;
+        g_job.materials.column_bar_dia = 0;
+        EXPECT_EQ(check_column_bars(), 0.0);
+        EXPECT_EQ(g_job.materials.column_bar_dia, c.chosen) << c.te << " " << c.first;
+        EXPECT_EQ(g_strength.column.bars_per_side, c.bars) << c.te << " " << c.first;
+        EXPECT_NEAR(g_strength.column.provided, 2 * c.bars * area(c.chosen), 1e-9);
+    }
+}
+
 // When no diameter qualifies the final evaluation still judges a real bar:
 // in a 0.3 m column every diameter fails the clear spacing.
 TEST_F(Strength, ColumnChoiceWithoutQualifyingDiameterReportsTheFailure) {
@@ -540,6 +576,25 @@ TEST_F(Strength, EccentricityLimitBelowSixIsANotice) {
     check_plate_lower_for_dia();
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               h_box("铁塔基础优化设计程序", "偏心距已突破1/6底板宽度，请注意！"));
+}
+
+// The other side of both notices: a ratio limit of 2.5 and an eccentricity
+// limit of 6 show nothing, even in a check run; with the limit 5 an
+// eccentricity that fails shows its failure only (Nx 80: e = 2.9 x 80 / 500
+// = 0.464 > 2.2 / 5 = 0.44, deficit 0.024), not the notice.
+TEST_F(Strength, NoNoticeAtTheLimitsOrWhenTheEccentricityFails) {
+    loads(500, 40, 30, 0, 0, 0);
+    g_job.materials.plate_bar_dia = 14;
+    g_job.header.calc_mode = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(check_plate_lower_for_dia(), 0.0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    g_job.header.calc_mode = 0;
+    g_tables.limits.eccentricity_limit = 5;
+    loads(500, 80, 30, 0, 0, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_NEAR(check_plate_lower_for_dia(), 0.464 - 0.44, 1e-9);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(Strength, ZeroEccentricityLimitIsRejected) {
@@ -802,6 +857,19 @@ TEST_F(Strength, ShearOfOneStep) {
     g_job.header.calc_mode = 1;
     EXPECT_EXIT(check_shear(1), testing::ExitedWithCode(1),
                 box("铁塔基础设计程序", "1-1 底板抗剪不满足!（技术规定9.3.4）"));
+}
+
+// V = R passes: with the case above a uniform 492.4425 kPa gives V = 1.12 x
+// 492.4425 = 551.5356 kN = R (to the last place of the arithmetic);
+// 492.45 kPa gives V = 551.544 and fails by 0.0084 kN.
+TEST_F(Strength, ShearEqualToTheResistancePasses) {
+    g_job.materials.plate_bar_dia = 14;
+    BarLayerResults& U = g_strength.upper_layer;
+    U.p_max = U.p_min = 492.4425;
+    EXPECT_EQ(check_shear(1), 0.0);
+    EXPECT_NEAR(g_strength.sections.shear_load[1], 551.5356, 1e-9);
+    U.p_max = U.p_min = 492.45;
+    EXPECT_NEAR(check_shear(1), 0.0084, 1e-9);
 }
 
 // Shear of section 2-2 takes the step-layer pressures and the width B1:
