@@ -153,6 +153,73 @@ TEST_F(Report, InputOfAnAnchorBoltedInclinedJob) {
               "   基础附加分项系数：2（γf =  1.3）\n");
 }
 
+// Inserted-angle lines of each steel: the grade text has no line end and is
+// continued by the size line; a code outside the three ranges prints no
+// grade.  L200x16, gauge 80, 6144 mm^2, 2 rows of 4 M24, 550 mm out.
+TEST_F(Report, AngleLinesOfEachSteel) {
+    struct Case {
+        long grade;
+        const char* text;
+    } cases[] = {{2353, "   插入角钢钢种：Q235"}, {3451, "   插入角钢钢种：Q345"},
+                 {3453, "   插入角钢钢种：Q345"}, {3902, "   插入角钢钢种：Q390"},
+                 {2354, ""},                      {3450, ""}};
+    JobAngle& a = g_job.angle;
+    g_job.header = JobHeader{3, 1, 1};
+    a.front_slope = 0.125;
+    a.side_slope = 0.08;
+    a.leg_width = 200;
+    a.thickness = 16;
+    a.gauge = 80;
+    a.area = 6144;
+    a.link_bolt_rows = 2;
+    a.link_bolts_per_row = 4;
+    a.link_bolt_dia = 24;
+    a.extension = 550;
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        a.angle_grade = c.grade;
+        std::string s = written_by([] { report_write_input(); });
+        const std::string slopes = "   正面坡度 = 0.1250  侧面坡度 = 0.0800\n";
+        size_t from = s.find(slopes);
+        size_t to = s.find("\n2、地质参数:\n");
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        EXPECT_EQ(s.substr(from + slopes.size(), to - from - slopes.size()),
+                  std::string(c.text) +
+                      "   角钢规格：L200x16\n"
+                      "   钉距：80 mm   截面积：6144 mm^2\n"
+                      "   插入角钢与塔腿连接螺栓：2排4M24\n"
+                      "   插入角钢伸出基础顶面长度：550 mm\n");
+    }
+}
+
+// The slope block belongs to jobs coded 21 and to sunk jobs only; a load
+// kind other than 1 and 2 has no banner.
+TEST_F(Report, SlopeBlockOfACode21JobAndNoBannerForOtherLoadKinds) {
+    g_job.slope = JobSlope{3, 0, 0, 12.5, 0.8};
+    open();
+    struct Case {
+        long type, load_kind;
+        bool slope_block;
+    } cases[] = {{21, 0, true}, {2, 3, false}, {1, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        g_job.header = JobHeader{c.type, 1, c.load_kind};
+        std::string s = written_by([] { report_write_input(); });
+        const std::string head = "\n--------------------     原始数据     --------------------\n\n";
+        EXPECT_EQ(s.substr(0, head.size()), head);
+        const std::string block =
+            "   下沉斜坡基础参数：\n"
+            "     基础塔腿位置：C    山坡方向与线路方向夹角为: 0 度\n"
+            "     主柱倾角方向：  直柱式基础\n"
+            "     基础所在山坡的计算倾角：12.5°  边缘保证距离：800 mm\n"
+            "\n3、地下水及软弱下卧层:\n";
+        EXPECT_EQ(s.find(block) != std::string::npos, c.slope_block);
+        EXPECT_EQ(s.find("下沉斜坡基础参数") != std::string::npos, c.slope_block);
+    }
+}
+
 TEST_F(Report, SlopeBlockOfASunkJob) {
     struct Case {
         double leg, line_angle, direction, slope;
