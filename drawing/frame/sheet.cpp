@@ -123,7 +123,9 @@ void frame_draw_notes(double x, double y) {
     if (!f) plat_fatal("不能打开D_NameSm.txt文件!", kCaption);
     std::string notes_path;
     read_first_line(f, &notes_path);
+    const bool failed = ferror(f) != 0;
     fclose(f);
+    if (failed) plat_fatal("读D_NameSm.txt文件出错!", kCaption);
 
     FILE* notes = plat_fopen(notes_path.c_str(), "r");
     if (!notes) plat_fatal("说明文件的路径不正确，请您在参数维护里AUTOCAD项里指定!", kCaption);

@@ -262,6 +262,8 @@ TEST_F(SheetNotes, LongLinesComeInPartsCutAtCharacterBoundaries) {
         {"1 + 74 characters = 149", "a" + zh74 + "\n", {"a" + zh74}},
         {"1 + 75 characters", "a" + zh75 + "\n", {"a" + zh74, "础"}},
         {"last line of 150 without LF", a150, {a149, "a"}},
+        // a lead byte without its trail byte keeps the line end after it
+        {"lone lead byte", "a\xB0\nb\n", {"a\xB0", "b"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
