@@ -111,6 +111,7 @@ struct AnchorBoltData {
     double bolt_dia;
     double bolt_spacing;             // side of the bolt square / circle diameter
     double bolt_spacing_copy;        // read by the plan and column-top views
+    double rod_weight;               // kg, one anchoring rod (D_Jg.txt rod table)
 };
 
 struct LegExtra {
@@ -137,6 +138,9 @@ struct InsertedAngleData {
     double stiffener_dims[4];
     double leg_view_dims[4];
     double anchor_angle_dims[4];
+    // Gauge lines of the leg (D_Jg.txt), mm from the heel: [0] single line,
+    // [1] and [2] first and second line of two rows.
+    double gauge_lines[3];
 };
 
 // Values of the type settings file, or fixed by the front end.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "drawing/bom/bom.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/front.h"
@@ -375,6 +376,5 @@ void front_summary_figures(FrameSummary* out) {
     out->has_inserted_angle = g_type_settings.has_inserted_angle;
     out->bolted_column = g_program_traits.bolted_column;
     out->has_weathering_layer = g_program_traits.has_weathering_layer;
-    // The material totals come from the bill of materials, which these
-    // drawings do not build yet: they stay 0.
+    bom_summary_totals(out);   // 0 until the bill of materials is built
 }
