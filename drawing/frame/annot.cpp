@@ -31,7 +31,7 @@ struct Label {
 
 Label digits_of(double value) {
     Label l;
-    text_integer_digits(value, l.text, sizeof l.text);
+    text_integer_digits(value, l.text, kTextLongNumberSize);
     return l;
 }
 

@@ -428,6 +428,22 @@ TEST_F(Annot, ArrowedAndAlignedDimensions) {
     });
 }
 
+TEST_F(Annot, ArrowedExtensionLinesFollowTheIntegerPartOfTheAngle) {
+    auto ends_with = [](const std::string& s, const Lines& tail) {
+        std::string t = joined(tail);
+        return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+    };
+    // 90.6 has the integer part 90: horizontal extension lines
+    EXPECT_TRUE(ends_with(capture([] { dim_arrowed(10, 5, 10, 45, 90.6); }),
+                          line(7, 5, 20, 5) + line(7, 45, 20, 45)));
+    // 89.9 and 91 do not: vertical ones
+    for (double a : {89.9, 91.0}) {
+        EXPECT_TRUE(ends_with(capture([=] { dim_arrowed(10, 5, 10, 45, a); }),
+                              line(10, 2, 10, 15) + line(10, 42, 10, 55)))
+            << a;
+    }
+}
+
 TEST_F(Annot, LineDirectionSymbol) {
     const Lines words = wtext(92, 110, 5, 0, "线") + wtext(92, 102, 5, 0, "路") +
                         wtext(92, 93, 5, 0, "方") + wtext(92, 85, 5, 0, "向");
