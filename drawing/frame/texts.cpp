@@ -33,21 +33,32 @@ void signed_text(bool negative, const char* magnitude, char* buf, size_t size) {
 // Digits of a number converted in a buffer of the given capacity.
 struct Number {
     char text[kTextLongNumberSize];
+    bool whole;
     Number(double value, size_t size) {
         if (size > sizeof text) size = sizeof text;
-        text_integer_digits(value, text, size);
+        char digits[32];
+        fmt_snprintf(digits, sizeof digits, "%ld", text_integer(value));
+        text[0] = '\0';
+        whole = text_append(text, size, digits);
     }
 };
 
-// Pieces joined in a 30-character buffer.
+// Pieces joined in a 30-character buffer; once a piece is cut the text
+// ends there.
 struct Compound {
     char text[kTextBufferSize];
+    bool full = false;
     Compound() { text[0] = '\0'; }
     Compound& add(const char* s) {
-        text_append(text, sizeof text, s ? s : "");
+        if (!full) full = !text_append(text, sizeof text, s);
         return *this;
     }
-    Compound& add(double value) { return add(Number(value, kTextNumberSize).text); }
+    Compound& add(const Number& n) {
+        add(n.text);
+        if (!n.whole) full = true;
+        return *this;
+    }
+    Compound& add(double value) { return add(Number(value, kTextNumberSize)); }
 };
 
 void number_text(double value, double angle, double x, double y, double h, char align) {
@@ -107,17 +118,23 @@ char* text_integer_digits(double value, char* buf, size_t size) {
     return buf;
 }
 
-void text_append(char* buf, size_t size, const char* src) {
-    if (size == 0 || !src) return;
+bool text_append(char* buf, size_t size, const char* src) {
+    if (!src) return true;
+    if (size == 0) return *src == '\0';
     size_t len = std::strlen(buf);
     const unsigned char* s = (const unsigned char*)src;
+    bool whole = true;
     while (*s) {
         size_t n = (plat_gbk_lead(*s) && s[1] != '\0') ? 2 : 1;
-        if (len + n > size - 1) break;
+        if (len + n > size - 1) {
+            whole = false;
+            break;
+        }
         for (size_t j = 0; j < n; j++) buf[len++] = (char)s[j];
         s += n;
     }
     buf[len] = '\0';
+    return whole;
 }
 
 // ---- Formatters ---------------------------------------------------------
@@ -141,7 +158,7 @@ void text_format_decimal2(double value) {
 void text_format_prefixed(const char* prefix, double value) {
     // Built apart first: the prefix may be the format buffer itself.
     Compound c;
-    c.add(prefix).add(Number(value, kTextLongNumberSize).text);
+    c.add(prefix).add(Number(value, kTextLongNumberSize));
     set_format_buffer(c.text);
 }
 
@@ -184,7 +201,7 @@ void text_prefixed_number_rotated(const char* prefix, double value, double x, do
 void text_prefixed_number_plain(const char* prefix, double value, double x, double y,
                                 double height) {
     Compound c;
-    c.add(prefix).add(Number(value, kTextPlainNumberSize).text);
+    c.add(prefix).add(Number(value, kTextPlainNumberSize));
     dxf_text(x, y, height, 0, c.text);
 }
 
@@ -197,9 +214,10 @@ void text_wrapped_number(const char* prefix, double value, const char* suffix, d
 
 void text_suffixed_number(double value, const char* suffix, double x, double y, double angle,
                           double height) {
-    char text[kTextNumberSize];
-    text_integer_digits(value, text, sizeof text);
-    text_append(text, sizeof text, suffix);
+    // Built in a 10-character buffer; a number cut there takes no suffix.
+    char digits[32], text[kTextNumberSize] = "";
+    fmt_snprintf(digits, sizeof digits, "%ld", text_integer(value));
+    if (text_append(text, sizeof text, digits)) text_append(text, sizeof text, suffix);
     dxf_text_width(x, y, height, angle, text, kWidth);
 }
 
@@ -262,7 +280,7 @@ void text_triple_right_vertical(double k1, const char* s1, double k2, const char
 
 void text_scale_ratio(double x, double y, double scale) {
     Compound c;
-    c.add("1 : ").add(Number(scale, kTextLongNumberSize).text);
+    c.add("1 : ").add(Number(scale, kTextLongNumberSize));
     dxf_text_centered_width(x, y, 4, 0, c.text, length_of(c.text), kWidth);
 }
 

@@ -35,8 +35,10 @@ long text_integer(double value);
 // included), cut to fit.  Returns buf.
 char* text_integer_digits(double value, char* buf, size_t size);
 // Appends src to the text in buf (capacity size) as far as it fits, whole
-// characters only (a GBK double-byte character is never split).
-void text_append(char* buf, size_t size, const char* src);
+// characters only (a GBK double-byte character is never split).  Returns
+// false when src was cut; a caller building a text from parts appends
+// nothing more after a cut.
+bool text_append(char* buf, size_t size, const char* src);
 
 // ---- Formatters into g_format_buffer (no drawing) -----------------------
 
