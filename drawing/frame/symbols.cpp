@@ -28,6 +28,7 @@ void whole_text(double v, char* buf, size_t size) { text_integer_digits(v, buf, 
 
 // Inclined dimensions print positive values only.
 void positive_text(double v, char* buf, size_t size) {
+    text_integer(v);  // refuses a value that is not finite
     buf[0] = '\0';
     if (v > 0) text_integer_digits(v, buf, size);
 }
@@ -45,10 +46,8 @@ void sym_dot_ring(double x, double y, double count, double start_angle, double r
         plat_fatal(text.c_str(), kCaption);
     }
     double r = ring_dia / 2;
-    double step = 360 / count * kSymPi / 180;
-    double a0 = start_angle * kSymPi / 180;
-    for (int i = 0; i < count; i++) {
-        double a = a0 + i * step;
+    for (long i = 0; i < count; i++) {
+        double a = start_angle * kSymPi / 180 + i * (360 / count) * kSymPi / 180;
         dot(x - r * std::sin(a), y + r * std::cos(a), d);
     }
 }

@@ -272,6 +272,8 @@ TEST(TextsDeath, NumbersThatAreNotFiniteAreRefused) {
                 testing::ExitedWithCode(1), msg);
     EXPECT_EXIT(capture([] { dim_offset_horizontal_above(0, 0, 10, 5, NAN); }),
                 testing::ExitedWithCode(1), msg);
+    EXPECT_EXIT(capture([] { dim_inclined_across(0, 0, 10, 5, NAN, 0.1); }),
+                testing::ExitedWithCode(1), msg);
     g_dxf = DxfOutput();
 }
 
