@@ -111,7 +111,33 @@ struct AnchorBoltData {
     double bolt_dia;
     double bolt_spacing;             // side of the bolt square / circle diameter
     double bolt_spacing_copy;        // read by the plan and column-top views
-    double rod_weight;               // kg, one anchoring rod (D_Jg.txt rod table)
+    // Row of D_bolt_cad.txt chosen by bolt_dia (columns 2 to 22), with the
+    // bolt length and weights worked out by bom_select_anchor_bolt; the
+    // anchor-bolt detail draws from them and B_<job> carries them.
+    double stirrup_dia;              // 2  bolt-cage stirrups b7, br, b8
+    double stirrup_count;            // 3  stirrups per cage (recomputed)
+    double stirrup_spacing;          // 4
+    double stirrup_b8_extra;         // 5  added to the length of b8
+    double rod_length;               // 6  bolt length (recomputed)
+    double projecting_length;        // 7  above the foundation top
+    double thread_length;            // 8
+    double rod_weight;               // 9  kg, one bolt rod (recomputed); for an
+                                     //    inserted angle: one anchoring rod
+                                     //    (D_Jg.txt rod table)
+    double nut_across_corners;       // 10 length of the nut item m1
+    double nut_across_flats;         // 11
+    double nut_height;               // 12
+    double nut_weight;               // 13 kg, the nuts of one bolt
+    double washer_width;             // 14 side of the square washer plate
+    double washer_thickness;         // 15
+    double washer_hole_dia;          // 16
+    double washer_weight;            // 17 kg, one washer
+    double anchor_bar_dia;           // 18 anchor bars of a large bolt
+    double anchor_bar_length;        // 19
+    double anchor_bar_inner_extra;   // 20
+    double anchor_bar_outer_leg;     // 21
+    double anchor_bar_weight;        // 22 kg, the three anchor bars of one bolt
+    double set_weight;               // kg listed for one bolt (item b1)
 };
 
 struct LegExtra {
@@ -141,6 +167,9 @@ struct InsertedAngleData {
     // Gauge lines of the leg (D_Jg.txt), mm from the heel: [0] single line,
     // [1] and [2] first and second line of two rows.
     double gauge_lines[3];
+    // Length of the inserted angle, mm (set by its bill-of-material item,
+    // read by the tower-leg views).
+    double angle_length;
 };
 
 // Values of the type settings file, or fixed by the front end.
