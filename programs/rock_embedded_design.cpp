@@ -1,0 +1,7 @@
+// Rock embedded (socketed) design program, type code 7.
+#include "design/design.h"
+#include "design/rock_design.h"
+
+static void run() { design_run_rock(7); }
+
+int main(int argc, char** argv) { return design_main(argc, argv, run); }

@@ -1,0 +1,7 @@
+// Rock embedded high-column design program, type code 71.
+#include "design/design.h"
+#include "design/rock_design.h"
+
+static void run() { design_run_rock(71); }
+
+int main(int argc, char** argv) { return design_main(argc, argv, run); }
