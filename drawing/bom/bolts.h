@@ -83,8 +83,8 @@ bool bom_bolt_file_name(const std::string& job_path, std::string* out);
 // "绘图数据文件名<path>不完整，不能生成地脚螺栓数据文件名!".
 void bom_write_bolt_file();
 
-// Item calculators: each fills entry n of the bill (Part of the list
-// numbering decided by the list builders), sets its reference to n and its
+// Item calculators: each fills entry n of the bill (the number the list
+// builder hands it), sets its reference to n and its
 // present flag (b1: a copy of TypeSettings.has_anchor_bolts; others 1).
 // N = foundation_count, B = bolt_count, d = bolt diameter.
 void bom_item_anchor_bolts(int n);      // b1: "M"d, rod length, B N, "套"/"根", set weight
