@@ -115,6 +115,38 @@ TEST_F(Bolts, SampleRowOfM30KeptAsTabled) {
               "0 0 0 0 0.0\n");
 }
 
+TEST_F(Bolts, SampleTableWeightsFollowFromItsSizes) {
+    // Every row of the sample table, table length kept: the rod weight is
+    // d x d x pi/4 x length x 7.85e-6, the anchor bars 3 x length x their
+    // bar mass, the washer plate (side^2 - pi/4 hole^2) x thickness x
+    // 7.85e-6, each to 0.01 kg; the nut's least width across corners lies
+    // between 1.09 and 1.155 times the width across flats (GB/T 6170).
+    const double dias[] = {20, 24, 27, 30, 36, 39, 42, 48, 52, 56, 60, 64};
+    const double pi = 3.14159265358927;
+    g_control_settings.large_bolt_detail = 1;   // keep the anchor-bar weights
+    for (double d : dias) {
+        front_reset_foundation();
+        g_anchor_bolt.bolt_dia = d;
+        g_anchor_bolt.keep_table_length = 1;
+        bom_select_anchor_bolt();
+        const AnchorBoltData& b = g_anchor_bolt;
+        SCOPED_TRACE(d);
+        ASSERT_GT(b.rod_length, 0);
+        EXPECT_NEAR(b.rod_weight, d * d * pi / 4 * b.rod_length * 7.85e-6, 0.005);
+        EXPECT_NEAR(b.anchor_bar_weight,
+                    3 * b.anchor_bar_length * bom_bar_mass(b.anchor_bar_dia), 0.005);
+        EXPECT_NEAR(b.washer_weight,
+                    (b.washer_width * b.washer_width - pi / 4 * b.washer_hole_dia * b.washer_hole_dia) *
+                        b.washer_thickness * 7.85e-6,
+                    0.005);
+        EXPECT_GT(b.washer_hole_dia, d);
+        EXPECT_GE(b.nut_across_corners, 1.09 * b.nut_across_flats);
+        EXPECT_LE(b.nut_across_corners, 1.155 * b.nut_across_flats);
+        EXPECT_GT(b.projecting_length, 2 * b.nut_height + b.washer_thickness);
+        EXPECT_GT(b.stirrup_spacing, 0);
+    }
+}
+
 TEST_F(Bolts, M42LengthFromTheFoundationWithAnchorBars) {
     // a = 2650; length 2650 + 230 - 2.25 x 20 = 2835; stirrups
     // whole(2650 / 200 + 1) = 14; rod 42 x 42 x 2835 x 0.785398 x 7.85e-6
