@@ -9,6 +9,7 @@
 #include "design/report.h"
 #include "design/rock_design.h"
 #include "design/tables.h"
+#include "design/variants.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
@@ -63,7 +64,9 @@ void design_run_rock(long program_type) {
     report_write_input_rock();
     report_write_sizes_rock();
     g_ctx.report_on = 1;
-    check_all_rock();
+    // Every failure of a check run ends at its check; a final pass that
+    // still returned a failure is never reported as a success.
+    check_require_final_pass(check_all_rock());
     report_write_concrete_rock();
     report_close();
     cad_write_rock();
