@@ -142,6 +142,44 @@ void job_read_dug() {
         j.bolt.bolt_dia = tok_double(&r);
     }
 
+    if (code == 6) {
+        // Inserted angle of the inclined column, as in the slab layout.
+        JobAngle& a = j.angle;
+        tok_word(&r, word, sizeof word);
+        a.angle_grade = tok_long(&r);
+        a.anchor_grade = tok_long(&r);
+        a.spare = tok_double(&r);
+        a.anchor_dia = tok_double(&r);
+        a.leg_width = tok_double(&r);
+        a.thickness = tok_double(&r);
+        a.gauge = tok_double(&r);
+        a.area = tok_double(&r);
+        a.link_bolt_dia = tok_double(&r);
+        a.link_bolts_per_row = tok_double(&r);
+        a.link_bolt_rows = tok_double(&r);
+        a.extension = tok_double(&r);
+        a.front_slope = tok_double(&r);
+        a.side_slope = tok_double(&r);
+        a.slope_h = tok_double(&r);
+        a.x1 = tok_double(&r);
+        a.x2 = tok_double(&r);
+        a.y1 = tok_double(&r);
+        a.y2 = tok_double(&r);
+        // Slopes not given are derived from the leg widths at two levels.
+        if (a.front_slope < 0.001 || a.side_slope < 0.001) {
+            if (a.slope_h == 0.0) {
+                fclose(f);
+                g_msg = fmt_string(
+                    "设计计算数据文件%s中主材坡度为0且坡度计算高度为0，无法计算坡度!",
+                    g_ctx.job_name);
+                plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
+            }
+            a.front_slope = (a.x1 - a.x2) * 0.5 / a.slope_h;
+            a.side_slope = (a.y1 - a.y2) * 0.5 / a.slope_h;
+        }
+        for (int i = 1; i <= 3; ++i) a.leg_extra[i] = tok_double(&r);
+    }
+
     tok_word(&r, word, sizeof word);
     j.draw.draw_param = tok_double(&r);
     j.draw.row_count = tok_double(&r);
