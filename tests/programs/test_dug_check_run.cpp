@@ -147,6 +147,33 @@ TEST(DugCheckRun, EmptyTowerHeightTableWritesThreeEmptyLines) {
     h_cleanup(root);
 }
 
+// A buoyant weight of 9 with the job's groundwater flag 0: the water is
+// reported (the flag follows the value), with the buoyant unit weights of
+// T_B505.txt (13 and 14).  The checks still pass: gamma_m =
+// (18 x 2 + 9 x 2.3) / 4.3 = 13.19, gamma = 9 below the base.
+TEST(DugCheckRun, WaterIsReportedWhenItsWeightIsGiven) {
+    std::string root = h_make_root(true);
+    std::string job = h_host(root, kJob);
+    std::string text = h_read(job);
+    size_t at = text.find("0.8\n0 0 0\n");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 10, "0.8\n9 1.0 2.0\n");
+    h_write(job, text);
+    ProgRun r = h_run(root, "half_dug_column_design", {kJob});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    std::string report = h_utf8(h_read(h_host(root, "C:\\TFD\\jobs\\dug5.res")));
+    EXPECT_NE(report.find(h_utf8("   混凝土      重度：23 kN/m^3   浮重度：13 kN/m^3\n"
+                                 "   钢筋混凝土  重度：24 kN/m^3   浮重度：14 kN/m^3\n")),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find(h_utf8("3、地下水及软弱下卧层:\n"
+                                 "   高水位:1.0 m   低水位:2.0 m   浮容重:  9.0 kN/m^3\n"
+                                 "   无软弱下卧层;\n")),
+              std::string::npos)
+        << report;
+    h_cleanup(root);
+}
+
 // Te raised to 1200 kN: gamma_f Te = 1320 kN > [T] = 958.44 kN (the
 // resistance does not depend on Te).
 TEST(DugCheckRun, UpliftFailureEndsTheRunAfterItsBlock) {

@@ -80,6 +80,10 @@ TEST_F(DugChecks, FlagsFollowTheValues) {
     EXPECT_EQ(g_job.ground.weak_layer_flag, 0);
 }
 
+TEST_F(DugChecks, SoilClassFactorRead) {
+    EXPECT_EQ(g_dug_tables.b6211_factor, 2.0);  // T_B6211.txt, class 2
+}
+
 TEST_F(DugChecks, ConeTangentBands) {
     // T_B6232.txt: 0 0, 10 0.087, 20 0.176, 30 0.268, 40 0.364, 45 0.414.
     EXPECT_NEAR(table_b6232_value(0), 0.0, 1e-12);
