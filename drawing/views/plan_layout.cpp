@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
@@ -10,6 +11,7 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/types/foundation.h"
+#include "platform/fmt.h"
 #include "platform/plat.h"
 
 namespace {
@@ -23,13 +25,16 @@ void require_scale(double s) {
         plat_fatal("平面布置图的绘图比例必须大于0!", "基础绘图程序");
 }
 
-// Steps whose widths are copied: the step count (whole part), bounded by
-// the capacity of the step arrays.
+// Steps whose widths are copied: the step count (whole part).  A count
+// beyond the capacity of the step arrays is refused.
 int step_total() {
     long n = text_integer(g_foundation.step_count);
-    if (n < 0) n = 0;
-    if (n > FRONT_MAX_STEPS) n = FRONT_MAX_STEPS;
-    return (int)n;
+    if (n > FRONT_MAX_STEPS) {
+        std::string text = "基础台阶数" + fmt_string("%ld", n) + "超过" +
+                           fmt_string("%d", (int)FRONT_MAX_STEPS) + "级，不能绘制平面布置图!";
+        plat_fatal(text.c_str(), "基础绘图程序");
+    }
+    return n < 0 ? 0 : (int)n;
 }
 
 // Drawn column sizes: a column above 1000 mm is drawn 1000/s square.

@@ -307,10 +307,16 @@ TEST_F(ColumnElevation, LeaningColumnAxisOutlineRootOpeningsAndTurnedMarks) {
 TEST_F(ColumnElevation, FewerThanTwoBarsPerSideAreRefused) {
     slab_column();
     g_foundation.column_bars_per_side = 1;
+    const std::string box = h_utf8("主柱每边主筋根数少于2根");
     EXPECT_EXIT(capture([] { view_column_elevation_rebar(100, 100, 20); }),
-                testing::ExitedWithCode(1), "");
+                testing::ExitedWithCode(1), box);
     EXPECT_EXIT(capture([] { view_column_elevation_straight(100, 100, 20); }),
-                testing::ExitedWithCode(1), "");
+                testing::ExitedWithCode(1), box);
+    g_foundation.column_bars_per_side = 2;   // two bars: pitch W - 4
+    EXPECT_FALSE(capture([] { view_column_elevation_straight(100, 100, 20); }).empty());
+    g_foundation.column_bars_per_side = 6;
+    EXPECT_EXIT(capture([] { view_column_elevation_rebar(100, 100, 0); }),
+                testing::ExitedWithCode(1), h_utf8("绘图比例必须大于0"));
 }
 
 // Stepped program: 5 bars of 20 per side (pitch 4), 4 stirrup spaces,

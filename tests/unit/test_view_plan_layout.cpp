@@ -398,6 +398,15 @@ TEST_F(PlanLayout, ScaleThatIsNotPositiveIsRefused) {
                 testing::ExitedWithCode(1), "");
 }
 
+TEST_F(PlanLayout, StepCountBeyondTheStepArraysIsRefused) {
+    slab_column_tension();
+    g_foundation.step_count = FRONT_MAX_STEPS;   // at the capacity: drawn
+    EXPECT_FALSE(capture([] { view_plan_layout_four_leg(200, 200, 0, 60); }).empty());
+    g_foundation.step_count = FRONT_MAX_STEPS + 1;
+    EXPECT_EXIT(capture([] { view_plan_layout_four_leg(200, 200, 0, 60); }),
+                testing::ExitedWithCode(1), h_utf8("基础台阶数11超过10级"));
+}
+
 class PlanLayoutDrawing : public testing::Test {
 protected:
     void SetUp() override {
