@@ -18,9 +18,10 @@ namespace {
 const char* const kCaption = "基础绘图程序";
 
 // Whole steps of the foundation: 0 below one step; more than the step
-// arrays hold is refused.
+// arrays hold, or a count that is not a number, is refused.
 int step_count() {
     double n = g_foundation.step_count;
+    if (std::isnan(n)) plat_fatal("基础台阶数无效数值，不能标注台阶尺寸!", kCaption);
     if (!(n >= 1)) return 0;
     if (n > FRONT_MAX_STEPS) {
         std::string text = "基础台阶数" + fmt_string("%g", n) + "超过" +

@@ -11,7 +11,7 @@
 // The lean ring is drawn when TypeSettings.has_lean_layer is set and
 // SetCadSettings.lean_margin_drawn is above 0.  A step count beyond the
 // capacity of the step arrays (FRONT_MAX_STEPS) ends the program with a
-// message.
+// message, and so does a step count that is not a number.
 #pragma once
 
 // Horizontal chain under the outline centred on x; gap is the distance from

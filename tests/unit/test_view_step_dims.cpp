@@ -401,6 +401,9 @@ TEST_F(StepDims, StepCountBeyondTheStepArraysIsRefused) {
                 testing::ExitedWithCode(1), box("基础台阶数11超过10级，不能标注台阶尺寸!"));
     EXPECT_EXIT(capture([] { view_dim_step_elevation(100, 100, 50); }),
                 testing::ExitedWithCode(1), box("基础台阶数11超过10级，不能标注台阶尺寸!"));
+    g_foundation.step_count = NAN;
+    EXPECT_EXIT(capture([] { view_dim_step_plan_left(100, 100, 24); }),
+                testing::ExitedWithCode(1), box("基础台阶数无效数值，不能标注台阶尺寸!"));
     // ten steps are drawn
     g_foundation.step_count = 10;
     std::string got = capture([] { view_dim_step_elevation(100, 100, 50); });
