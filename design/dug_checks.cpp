@@ -1,6 +1,7 @@
 // Excavated foundations: geometry of one pass, uplift by the shear method,
 // bearing on the round base, column main bars, the flared part under
 // compression and uplift, and their report blocks.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <string>
@@ -9,6 +10,7 @@
 #include "design/checks.h"
 #include "design/dug.h"
 #include "design/geometry.h"
+#include "design/inclined.h"
 #include "design/tables.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
@@ -103,7 +105,15 @@ void design_derive_geometry_dug() {
     g.equivalent_width = std::sqrt(kPi * s.base_dia * s.base_dia / 4.0);
     double column = s.column_dia * s.column_dia;
     double cylinder = kPi * s.cylinder_dia * s.cylinder_dia / 4.0;
-    g.concrete = (four ? 0.0 : column * s.column_height) + cylinder * s.cylinder_height +
+    // The leaning column (type 6) is cut horizontally in a section that is
+    // longer along each slope.
+    const bool leaning = g_job.header.type_code == 6;
+    const double fs = leaning ? g_job.angle.front_slope : 0.0;
+    const double ss = leaning ? g_job.angle.side_slope : 0.0;
+    const double column_section = leaning ? s.column_dia * std::sqrt(1.0 + fs * fs) * s.column_dia *
+                                                std::sqrt(1.0 + ss * ss)
+                                          : column;
+    g.concrete = (four ? 0.0 : column_section * s.column_height) + cylinder * s.cylinder_height +
                  kPi * s.frustum_height *
                      (s.base_dia * s.base_dia + s.base_dia * s.cylinder_dia +
                       s.cylinder_dia * s.cylinder_dia) /
@@ -116,8 +126,9 @@ void design_derive_geometry_dug() {
     g_geom.burial_depth = g.burial_depth;
     g_geom.uplift_depth = g.uplift_depth;
     g_geom.base_width = g.equivalent_width;
-    g_geom.column_length = s.column_height;
-    g_geom.top_offset_front = g_geom.top_offset_side = 0.0;
+    g_geom.column_length = s.column_height * std::sqrt(1.0 + fs * fs + ss * ss);
+    g_geom.top_offset_front = fs * g.total_height;
+    g_geom.top_offset_side = ss * g.total_height;
     g_vol.concrete = g.concrete;
     g_vol.buried_concrete = g.buried_concrete;
 
@@ -275,7 +286,13 @@ double check_bearing_dug() {
     const double weight =
         g_tables.unit_weights.concrete * g.concrete + gs * (h * area - g.buried_concrete);
     r.p_mean = (l.na + weight) / area;
-    const double m = std::sqrt(l.nx * l.nx + l.ny * l.ny) * g.total_height;
+    // The leaning column's load acts at its top, off the base centre: that
+    // moment works against the one of the horizontal forces.  Should it
+    // outweigh them, the base is pressed harder on the other edge, alike.
+    const double offset = std::sqrt(g_geom.top_offset_front * g_geom.top_offset_front +
+                                    g_geom.top_offset_side * g_geom.top_offset_side);
+    const double m =
+        std::fabs(std::sqrt(l.nx * l.nx + l.ny * l.ny) * g.total_height - offset * l.na);
     const double w = kPi * s.base_dia * s.base_dia * s.base_dia / 32.0;
     r.p_min = r.p_mean - m / w;
     bool resultant_outside = false;
@@ -337,17 +354,34 @@ double check_column_bars_for_dia_dug() {
     const double nmx = 2000.0 * l.tx * ch, nmy = 2000.0 * l.ty * ch;
     const double k = ex / h0 + 0.5 + ey / h0;
     const double n = 2000.0 * l.te;
-    const double as = no_uplift ? 1.1 * (nmx / h0 + nmy / h0) / fy : 1.1 * n * k / fy;
+    double as = no_uplift ? 1.1 * (nmx / h0 + nmy / h0) / fy : 1.1 * n * k / fy;
+
+    // The leaning column (type 6) bends under the transverse forces in its
+    // own axes over its length, in the compression and the uplift case.
+    const bool leaning = g_job.header.type_code == 6;
+    const TransformedLoads& t = g_tloads;
+    const double len = g_geom.column_length;
+    const double mxc = t.nx_t * len, myc = t.ny_t * len;
+    const double mxt = t.tx_t * len, myt = t.ty_t * len;
+    if (leaning)
+        as = std::max(1.1 * 2000.0 * (mxc / h0 + myc / h0) / fy,
+                      1.1 * 2000.0 * (myt / h0 + mxt / h0) / fy);
 
     double m0 = std::ceil(as / a);
     if (m0 < 8.0) m0 = 8.0;
     double m = std::ceil(m0 / 4.0 + 1.0);
     const double corner = m / (4.0 * (m - 1.0));
-    const double sx = no_uplift ? 1.1 * ((2.0 * nmx / m) / h0 + nmy / h0) / fy
-                                : 1.1 * n * ((2.0 * ex / m) / h0 + corner + ey / h0) / fy;
+    double sx = no_uplift ? 1.1 * ((2.0 * nmx / m) / h0 + nmy / h0) / fy
+                          : 1.1 * n * ((2.0 * ex / m) / h0 + corner + ey / h0) / fy;
+    if (leaning)
+        sx = std::max(1.1 * 2000.0 * (myt / h0 + (2.0 * mxt / m) / h0) / fy,
+                      1.1 * 2000.0 * (myc / h0 + (2.0 * mxc / m) / h0) / fy);
     const double mx = grow_pair_count(m, a, sx);
-    const double sy = no_uplift ? 1.1 * ((2.0 * nmy / mx) / h0 + nmx / h0) / fy
-                                : 1.1 * n * (corner + (2.0 * ey / mx) / h0 + ex / h0) / fy;
+    double sy = no_uplift ? 1.1 * ((2.0 * nmy / mx) / h0 + nmx / h0) / fy
+                          : 1.1 * n * (corner + (2.0 * ey / mx) / h0 + ex / h0) / fy;
+    if (leaning)
+        sy = std::max(1.1 * 2000.0 * ((2.0 * myt / mx) / h0 + mxt / h0) / fy,
+                      1.1 * 2000.0 * (mxc / h0 + (2.0 * myc / mx) / h0) / fy);
     const double my = grow_pair_count(m, a, sy);
     m = mx > my ? mx : my;
 
@@ -506,7 +540,10 @@ double check_all_dug() {
     if (check_column_bars_dug() != 0.0) return CHECK_FAILED_STRENGTH;
     if (check_plate_compression() != 0.0) return CHECK_FAILED_STRENGTH;
     if (check_plate_shear() != 0.0) return CHECK_FAILED_STRENGTH;
-    if (check_bolts() != 0.0) return CHECK_FAILED_STRENGTH;
+    if (g_job.header.type_code == 6)
+        check_angle_steel();  // every failure of it ends the program
+    else if (check_bolts() != 0.0)
+        return CHECK_FAILED_STRENGTH;
     design_outer_extent();
     return CHECK_PASSED;
 }

@@ -8,6 +8,7 @@
 #include "design/checks.h"
 #include "design/dug.h"
 #include "design/geometry.h"
+#include "design/inclined.h"
 #include "design/report.h"
 #include "design/tables.h"
 #include "design/variants.h"
@@ -235,6 +236,16 @@ void report_write_input_dug() {
     fmt_fprintf(f, "   Te = %8.2lf kN", j.loads.te);
     fmt_fprintf(f, "   Tx = %7.2lf kN", j.loads.tx);
     fmt_fprintf(f, "   Ty = %7.2lf kN\n", j.loads.ty);
+    if (type == 6) {
+        const TransformedLoads& t = g_tloads;
+        fmt_fprintf(f, "   斜插基础作用力坐标变换值:\n");
+        fmt_fprintf(f, "   Na'= %8.2lf kN", t.na_t);
+        fmt_fprintf(f, "   Nx'= %7.2lf kN", t.nx_t);
+        fmt_fprintf(f, "   Ny'= %7.2lf kN\n", t.ny_t);
+        fmt_fprintf(f, "   Te'= %8.2lf kN", t.te_t);
+        fmt_fprintf(f, "   Tx'= %7.2lf kN", t.tx_t);
+        fmt_fprintf(f, "   Ty'= %7.2lf kN\n", t.ty_t);
+    }
 
     fmt_fprintf(f, "\n");
     fmt_fprintf(f, "2、地质参数:\n");
@@ -310,8 +321,15 @@ void report_write_sizes_dug() {
 }
 
 double cad_view_scale_dug(char kind) {
-    if (kind == 'P') return std::round(num(g_dug_geom.total_height * 1000)) <= 2000 ? 20 : 25;
-    return std::round(num(g_dug.sizes.column_dia * 1000)) <= 700 ? 10 : 15;
+    const double t = std::round(num(g_dug_geom.total_height * 1000));
+    const double c = std::round(num(g_dug.sizes.column_dia * 1000));
+    if (g_job.header.type_code == 6) {
+        // The leaning column gets finer bands.
+        if (kind == 'P') return t <= 2000 ? 20 : t <= 2500 ? 25 : t <= 3000 ? 30 : t <= 3500 ? 35 : 40;
+        return c <= 700 ? 10 : c <= 1000 ? 15 : 20;
+    }
+    if (kind == 'P') return t <= 2000 ? 20 : 25;
+    return c <= 700 ? 10 : 15;
 }
 
 void cad_write_dug() {
@@ -350,6 +368,20 @@ void cad_write_dug() {
         const double dia = j.bolt.bolt_dia != 0.0 ? j.bolt.bolt_dia : g_bolt_choice.dia;
         fmt_fprintf(f, " %.lf %.lf %.lf\n", num(j.bolt.bolt_count), num(dia),
                     num(g_bolt_choice.spacing));
+    }
+    if (type == 6) {
+        // Inserted angle: the layout of the slab inclined column's section.
+        const JobAngle& a = j.angle;
+        fmt_fprintf(f, "%s\n", "XCJG");
+        fmt_fprintf(f, " %.4lf %.4lf\n", num(a.front_slope), num(a.side_slope));
+        fmt_fprintf(f, " %ld %.lf %.lf %.lf %.lf %.lf\n", a.angle_grade, num(a.leg_width),
+                    num(a.thickness), num(a.gauge), num(a.area), num(a.extension));
+        fmt_fprintf(f, " %ld %.lf %.lf %.lf\n", a.anchor_grade, num(g_angle_steel.anchor_dia),
+                    num(g_angle_steel.anchor_count), num(g_angle_steel.anchor_rows));
+        fmt_fprintf(f, " %.lf %.lf %.lf\n", num(a.link_bolt_dia), num(a.link_bolts_per_row),
+                    num(a.link_bolt_rows));
+        fmt_fprintf(f, " %.lf %.lf %.lf\n", num(a.leg_extra[1]), num(a.leg_extra[2]),
+                    num(a.leg_extra[3]));
     }
     fmt_fprintf(f, "%s\n", "DRAW");
     fmt_fprintf(f, " %.lf %.lf\n", num(j.draw.draw_param), num(j.draw.row_count));
