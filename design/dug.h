@@ -77,6 +77,9 @@ struct DugResults {
     double gamma_below, gamma_m;
     double plate_pressure[3], plate_limit[3];  // [1] compression, [2] uplift
     double flare_ratio;
+    // Type 4: moments of the laterally bedded column (compression, uplift)
+    // that the flared-part checks use.
+    double column_moment_down, column_moment_up;
 };
 
 extern DugJob g_dug;

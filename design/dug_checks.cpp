@@ -502,7 +502,8 @@ double check_plate_compression() {
     double p0 = (l.na + g_tables.unit_weights.reinforced * section * height) /
                 (kPi * big * big / 4.0);
     double w = kPi * big * big * big / 32.0;
-    r.plate_pressure[1] = flare_pressure(p0, plate_moment(l.nx, l.ny), w);
+    const double m = four ? r.column_moment_down : plate_moment(l.nx, l.ny);
+    r.plate_pressure[1] = flare_pressure(p0, m, w);
     r.flare_ratio = flare_ratio();
     if (!check_is_check_run() && less_than(r.flare_ratio, 1.0)) return 1.0;
     r.plate_limit[1] = table_rigid_pressure_limit(r.flare_ratio);
@@ -523,7 +524,8 @@ double check_plate_shear() {
         g_msg = fmt_string("设计计算数据文件%s中底板直径应大于圆柱直径!", g_ctx.job_name);
         plat_fatal(g_msg.c_str(), CHECK_CAPTION);
     }
-    r.plate_pressure[2] = flare_pressure(l.te / area, plate_moment(l.tx, l.ty), w);
+    const double m = full_dug() ? r.column_moment_up : plate_moment(l.tx, l.ty);
+    r.plate_pressure[2] = flare_pressure(l.te / area, m, w);
     r.flare_ratio = flare_ratio();
     r.plate_limit[2] = table_rigid_pressure_limit(r.flare_ratio);
     if (check_reporting()) report_write_plate_checks(2);
