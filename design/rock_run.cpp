@@ -8,6 +8,7 @@
 #include "design/design.h"
 #include "design/report.h"
 #include "design/rock_design.h"
+#include "design/rock_opti.h"
 #include "design/tables.h"
 #include "design/variants.h"
 #include "platform/fmt.h"
@@ -54,15 +55,13 @@ long draw_rows() {
 void design_run_rock(long program_type) {
     g_ctx.program_type = program_type;
     job_read_rock();
-    // The rock size search is not part of this build: an optimisation job
-    // is refused before anything is written.
-    if (g_job.header.calc_mode == 0)
-        plat_fatal("岩石基础暂不能进行优化计算(计算类型0)，请改为校验计算(计算类型1)!",
-                   DESIGN_CAPTION);
     table_load_all_rock();
     report_open();
     report_write_input_rock();
     report_write_sizes_rock();
+    // An optimisation job: the search leaves the cheapest candidate, already
+    // confirmed by one more check pass, in the job's sizes.
+    if (g_job.header.calc_mode == 0) opti_run_rock();
     g_ctx.report_on = 1;
     // Every failure of a check run ends at its check; a final pass that
     // still returned a failure is never reported as a success.
@@ -70,6 +69,7 @@ void design_run_rock(long program_type) {
     report_write_concrete_rock();
     report_close();
     cad_write_rock();
+    if (g_job.header.calc_mode == 0) opti_write_result_rock();
 }
 
 // ---- Job file -------------------------------------------------------------

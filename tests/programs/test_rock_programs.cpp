@@ -309,17 +309,6 @@ TEST_F(RockProgram, JobOfAnotherRockTypeIsRefused) {
     }
 }
 
-// The size search is not built: an optimisation job is refused before any
-// file is written.
-TEST_F(RockProgram, OptimisationJobIsRefused) {
-    edit("rock7", "7 1 1", "7 0 1");
-    ProgRun r = h_run(root, "rock_embedded_design", {win("rock7", ".dat")});
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err,
-              h_box(CAPTION, "岩石基础暂不能进行优化计算(计算类型0)，请改为校验计算(计算类型1)!"));
-    EXPECT_FALSE(h_exists(host("rock7", ".res")));
-}
-
 TEST_F(RockProgram, FaultyJobFilesAreReported) {
     const std::string bad = std::string("设计计算数据文件") + "C:\\TFD\\jobs\\rock71.dat" +
                             "有误或不完整!";
