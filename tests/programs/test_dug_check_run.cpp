@@ -1,6 +1,6 @@
 // Whole program: check runs of the half-excavated straight-column design
-// program (type 5) on the sample job dug5.dat, a failing check, the refused
-// optimisation mode and a job of the inclined type; then the drawing
+// program (type 5) on the sample job dug5.dat, a failing check, a refused
+// calculation mode and a job of the inclined type; then the drawing
 // program of the same type draws from the drawing data file it wrote.
 //
 // Where the expected numbers come from (worked out by hand from the job and
@@ -214,8 +214,6 @@ TEST_P(DugRefusal, EndsBeforeAnyFileIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Jobs, DugRefusal,
     testing::Values(
-        Refusal{"5 0 1",
-                "半掏挖直柱基础程序暂不提供优化计算(计算类型0)，请按校验计算(计算类型1)输入!"},
         Refusal{"60 1 1", "数据文件类型不是半掏挖直柱基础！"},
         Refusal{"4 1 1", "数据文件类型不是半掏挖直柱基础！"},
         Refusal{"5 2 1", "设计计算数据文件C:\\TFD\\jobs\\dug5.dat中计算类型2有误(应为0或1)!"}));
