@@ -19,10 +19,6 @@
 #pragma once
 #include "design/design.h"
 
-// Caption and message of the optimisation mode, which this program does
-// not offer yet.
-#define DUG_NO_OPTI_TEXT "半掏挖直柱基础程序暂不提供优化计算(计算类型0)，请按校验计算(计算类型1)输入!"
-
 // Values of the excavated layout that the slab layout does not have.
 struct DugGround {
     long bearing_method;    // 1: fa from c and phi; else from fak with corrections
