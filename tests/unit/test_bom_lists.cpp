@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/clb.h"
 #include "drawing/bom/items.h"
 #include "drawing/bom/lists.h"
 #include "drawing/bom/rebar.h"
@@ -330,6 +331,45 @@ TEST_F(Lists, RockAnchorListsBoltsNutsWashersAndStepBolts) {
     bom_build_list();
     expect_listed({{R.anchor_bolts, "b1"}, {R.nuts, "m1"}, {R.washers, "d1"},
                    {R.step_bolts, "jd1"}});
+}
+
+TEST_F(Lists, RockAnchorFromDescriptionToListFile) {
+    // Four M24 bolts in 100 mm holes 1500 deep, two foundations, bolts as
+    // rods with the table length 950 (sample row M24: rod 3.37 kg, nuts of
+    // one bolt 0.23 kg, nut across corners 39.55, washer 70 x 12, 0.41 kg).
+    FoundationGeometry& g = g_foundation;
+    g.drawing_kind = DRAWING_KIND_ROCK_ANCHOR;
+    g.step_count = 0;
+    g.anchor_hole_dia = 100;
+    g.anchor_hole_depth = 1500;
+    g.bottom_cover = 50;
+    g.outer_extent = 300;
+    g_type_settings.bolts_as_rods = 1;
+    g_type_settings.cap_rise = 100;
+    g_type_settings.cap_embed = 50;
+    g_bom_table.declared_rows = 4;
+    bom_build_list();
+    bom_write_clb();
+    // b1 3.37 x 8 = 26.96; m1 3 x 4 x 2 = 24 nuts of 0.115 kg, 2.76; d1
+    // 0.41 x 8 = 3.28; jd1 0.39 x 8 = 3.12.  Volumes x 2: grout
+    // pi/4 x 100^2 x (50 + 1500 - 50) = 0.011781 m3 -> 0.024; cap
+    // (200 + 200)^2 x 200 = 0.032 + 0.0005 -> 0.065; cap block
+    // 600 x 600 x (100 + 50) = 0.054 -> 0.108.
+    EXPECT_EQ(h_read(h_host(root_, "C:\\TFD\\D_Clb.Txt")),
+              "4\n"
+              "    1    b1   M24      0      0    950      8     根   3.37   27.0\n"
+              "    2    m1   M24      0      0     40     24     个   0.12    2.8\n"
+              "    3    d1   -12      0      0     70      8     个   0.41    3.3\n"
+              "    4   jd1   M16      0      0    160      8     个   0.39    3.1\n"
+              "   0.024    0.000    0.065    0.108\n");
+    bom_read_clb();
+    EXPECT_EQ(g_material_totals.row_count, 4);
+    EXPECT_DOUBLE_EQ(g_material_totals.body_volume, 0.02);
+    EXPECT_DOUBLE_EQ(g_material_totals.cap_volume, 0.07);
+    EXPECT_DOUBLE_EQ(g_material_totals.ring_volume, 0.11);
+    // Kind 403: the bolt weight is the four rows, 27.0 + 2.8 + 3.3 + 3.1.
+    EXPECT_NEAR(g_material_totals.bolt_weight, 36.2, 1e-9);
+    EXPECT_NEAR(g_material_totals.steel_total, 36.2, 1e-9);
 }
 
 TEST_F(Lists, ZeroBarCountRefusedWhenItsBarsAreListed) {
