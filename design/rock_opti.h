@@ -49,7 +49,7 @@ constexpr double OPTI_ROCK_MIN_EXPOSURE = 0.2;
 
 enum {
     OPTI_ROCK_MAX_DEPTHS = 50,     // depths tried per plan
-    OPTI_ROCK_MAX_RECORDS = 1999,  // records read back into the choice
+    OPTI_ROCK_MAX_RECORDS = 1000,  // records read back into the choice
 };
 
 // Search ranges (m); the depth's lower bound is raised to the minimum
@@ -98,7 +98,7 @@ void opti_read_prices_rock();
 double opti_cost_rock();
 // Appends the current candidate to the candidate file.
 void opti_write_candidate_rock();
-// Reads the candidate file back (at most 1999 complete records) and copies
+// Reads the candidate file back (at most 1000 complete records) and copies
 // the cheapest record into the job's sizes.
 void opti_pick_best_rock();
 // Runs the check sequence on the chosen sizes; when it fails, runs it once

@@ -345,14 +345,14 @@ TEST_F(RockOpti, RecordCutShortAtTheEndIsNoRecord) {
     EXPECT_EQ(g_opti_rock.records_read, 1);
 }
 
-TEST_F(RockOpti, OnlyTheFirst1999RecordsTakePart) {
+TEST_F(RockOpti, OnlyTheFirst1000RecordsTakePart) {
     opti_out_create(&g_opti_rock.file, OPTI_ROCK_CANDIDATE_FILE);
-    for (int i = 0; i < 1999; ++i) write_record(&g_opti_rock.file, 5000 + i, 0.8);
-    write_record(&g_opti_rock.file, 10, 1.1);  // record 2000: cheapest, beyond the limit
+    for (int i = 0; i < 1000; ++i) write_record(&g_opti_rock.file, 5000 + i, 0.8);
+    write_record(&g_opti_rock.file, 10, 1.1);  // record 1001: cheapest, beyond the limit
     opti_out_close(&g_opti_rock.file);
     opti_pick_best_rock();
     EXPECT_DOUBLE_EQ(g_rock_job.sizes.top_dia, 0.8);
-    EXPECT_EQ(g_opti_rock.records_read, 1999);
+    EXPECT_EQ(g_opti_rock.records_read, 1000);
 }
 
 TEST_F(RockOpti, CandidateFileFailures) {
