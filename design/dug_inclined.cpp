@@ -6,6 +6,7 @@
 #include "design/checks.h"
 #include "design/design.h"
 #include "design/dug.h"
+#include "design/dug_opti.h"
 #include "design/inclined.h"
 #include "design/report.h"
 #include "design/tables.h"
@@ -20,11 +21,10 @@ std::string g_msg;
 void design_run_dug6() {
     g_ctx.program_type = 6;
     job_read_dug();
-    // The optimisation is not offered yet: such a job ends before any file
-    // is written.  A mode other than 0 or 1 would let a failing check pass
-    // as if it were an optimisation candidate.
-    if (g_job.header.calc_mode == 0) plat_fatal(DUG6_NO_OPTI_TEXT, DESIGN_CAPTION);
-    if (g_job.header.calc_mode != 1) {
+    // A mode other than 0 or 1 would let a failing check pass as if it
+    // were an optimisation candidate.
+    const bool optimise = g_job.header.calc_mode == 0;
+    if (!optimise && g_job.header.calc_mode != 1) {
         g_msg = fmt_string("设计计算数据文件%s中计算类型%ld有误(应为0或1)!", g_ctx.job_name,
                            g_job.header.calc_mode);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
@@ -36,10 +36,14 @@ void design_run_dug6() {
     report_open();
     report_write_input_dug();
     report_write_sizes_dug();
+    // The size section shows the job's own sizes; the checks, the drawing
+    // data and the result file describe the cheapest candidate.
+    if (optimise) opti_run_dug();
     g_ctx.report_on = 1;
     check_require_final_pass(check_all_dug());
     report_write_concrete();
-    report_write_angle_steel();
+    report_write_angle_steel();  // the inserted angle in place of anchor bolts
     report_close();
     cad_write_dug();
+    if (optimise) opti_write_result_dug();
 }

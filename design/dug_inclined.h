@@ -12,13 +12,11 @@
 // already uses carry the suffix _dug6.
 #pragma once
 
-// Information box of a job that asks for the optimisation (calc mode 0):
-// the excavated optimiser is not part of this program yet.
-#define DUG6_NO_OPTI_TEXT "半掏挖斜柱基础程序暂不提供优化计算(计算类型0)，请按校验计算(计算类型1)输入!"
-
 // Run driver of half_dug_inclined_design: reads the job, loads the
 // excavated tables and the inserted-angle tables, transforms the loads into
-// the column axes, writes the report header, input and sizes, runs the
-// checks with their report blocks, the concrete and inserted-angle closing
-// sections, and writes the drawing data file.
+// the column axes, writes the report header, input and sizes, optimises
+// when the job asks for it (calc mode 0, design/dug_opti.h), runs the checks
+// with their report blocks, the concrete and inserted-angle closing
+// sections, and writes the drawing data file (and, after an optimisation,
+// OptiDat_TW.txt).
 void design_run_dug6();

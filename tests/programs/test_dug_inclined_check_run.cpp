@@ -1,6 +1,7 @@
 // Whole program: check runs of the half-excavated inclined design program
 // (type 6) on the sample job dug6.dat, failing checks, refused jobs; then the
 // drawing program of the same type draws from the drawing data file it wrote.
+// The optimisation runs are in test_dug_inclined_opti_run.cpp.
 //
 // dug6.dat is dug5.dat (the straight column; its hand values are in
 // test_dug_check_run.cpp) with a column leaning 0.1 to the front and to the
@@ -237,8 +238,6 @@ TEST_P(DugInclinedRefusal, EndsBeforeAnyFileIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Jobs, DugInclinedRefusal,
     testing::Values(
-        Refusal{"6 0 1",
-                "半掏挖斜柱基础程序暂不提供优化计算(计算类型0)，请按校验计算(计算类型1)输入!"},
         Refusal{"5 1 1", "数据文件类型不是半掏挖斜柱基础！"},
         Refusal{"3 1 1", "数据文件类型不是半掏挖斜柱基础！"},
         Refusal{"6 2 1", "设计计算数据文件C:\\TFD\\jobs\\dug6.dat中计算类型2有误(应为0或1)!"}));
