@@ -15,9 +15,8 @@
 #pragma once
 #include "design/design.h"
 
-// Message of the optimisation mode, which this program does not offer yet.
-#define FULL_DUG_NO_OPTI_TEXT \
-    "全掏挖基础程序暂不提供优化计算(计算类型0)，请按校验计算(计算类型1)输入!"
+// Grid values of the frustum height and of the column diameter searched.
+enum { FULL_DUG_OPTI_PASSES = 29 };
 
 // Column reinforcement of the last evaluation (report, drawing data).
 struct RoundColumnResults {
@@ -44,8 +43,18 @@ struct ElasticColumnResults {
 };
 extern ElasticColumnResults g_elastic_column;
 
-// Run driver of full_dug_design (program type 4).
+// Run driver of full_dug_design (program type 4); a job of CalcMode 0 is
+// optimised first.
 void design_run_full_dug();
+// The size search of CalcMode 0 (program\T_OptiTw.txt: column diameter, an
+// unused pair, frustum height, burial depth, "lo hi" in mm): for each
+// frustum height and column diameter on the 0.1 m grid (at most 29 values
+// each, both bounds included) a 0.1 m base plate with Db = d + 2 (frustum +
+// plate), deepened by the excavated depth loop; the cheapest candidate of
+// program\Middle_Result.txt ends up in the job's sizes, confirmed by the
+// check sequence.  No candidate: "优化计算无解,请分析原始数据".
+void opti_run_full_dug();
+void opti_search_full_dug();
 // The check sequence of the excavated variant with this program's bearing
 // and column-bar checks: 0, 1 (stability or bearing) or 2 (strength).
 double check_all_full_dug();

@@ -1,7 +1,8 @@
 // Whole program: check runs of the fully excavated design program (type 4)
-// on the sample job dug4.dat, an elastic column refused, the refused
-// optimisation mode and refused zero values; then the drawing program of the
-// same type draws from the drawing data file it wrote.
+// on the sample job dug4.dat, an elastic column refused, refused modes and
+// zero values; then the drawing program of the same type draws from the
+// drawing data file it wrote.  Last, optimisation runs on dug4_opt.dat,
+// judged by the rules of the search (grid, bounds, cheapest record).
 //
 // Where the expected numbers come from (worked out by hand from the job and
 // the sample tables; d = 1.0 m, Db = 2.2 m, Z = 0.2 m, m = 20000 kN/m^4):
@@ -42,7 +43,12 @@
 //  - pit radius d/2 = 500 mm; scales 25 (H > 2000), 15 (d > 700).
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/harness.h"
 
@@ -188,8 +194,8 @@ TEST_P(FullDugRefusal, EndsBeforeAnyFileIsWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Jobs, FullDugRefusal,
     testing::Values(
-        Refusal{"4 1 1", "4 0 1",
-                "全掏挖基础程序暂不提供优化计算(计算类型0)，请按校验计算(计算类型1)输入!"},
+        Refusal{"4 1 1", "4 2 1",
+                "设计计算数据文件C:\\TFD\\jobs\\dug4.dat中计算类型2有误(应为0或1)!"},
         Refusal{"4 1 1", "5 1 1", "数据文件类型不是全掏挖基础！"},
         Refusal{"25 20 20000 200", "25 20 0 200",
                 "设计计算数据文件C:\\TFD\\jobs\\dug4.dat中地基系数m = 0，不能为0或负数!"},
@@ -199,3 +205,128 @@ INSTANTIATE_TEST_SUITE_P(
                 "设计计算数据文件C:\\TFD\\jobs\\dug4.dat中主柱直径 = 0，不能为0或负数!"}));
 
 }  // namespace
+
+// ---- Optimisation (CalcMode 0) -------------------------------------------------
+//
+// dug4_opt.dat is dug4.dat with CalcMode 0; the sample T_OptiTw.txt searches
+// column diameters 800 to 1000 mm, frustum heights 300 to 600 mm and burial
+// depths 3000 to 4500 mm (its second pair is not used by this foundation).
+namespace {
+
+const char* kOptJob = "C:\\TFD\\jobs\\dug4_opt.dat";
+
+struct Candidate {
+    double cost, v[11];  // quantities (3), column d, height, e, cylinder d, h,
+                         // frustum, base d, plate
+};
+
+std::vector<Candidate> candidates(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<Candidate> out;
+    Candidate c;
+    while (in >> c.cost) {
+        for (double& x : c.v) in >> x;
+        if (in) out.push_back(c);
+    }
+    return out;
+}
+
+std::vector<double> cad_numbers(const std::string& cad, const char* section, int count) {
+    std::istringstream in(cad.substr(cad.find(section) + std::strlen(section)));
+    std::vector<double> v(count);
+    for (double& x : v) in >> x;
+    return v;
+}
+
+bool on_grid(double v, double lo, double hi) {
+    double k = (v - lo) / 0.1;
+    return v >= lo - 1e-9 && v <= hi + 1e-9 && std::fabs(k - std::round(k)) < 1e-6;
+}
+
+}  // namespace
+
+TEST(FullDugOptiRun, ChoosesTheFirstCheapestCandidateOnTheGrid) {
+    std::string root = h_make_root(true);
+    ProgRun r = h_run(root, "full_dug_design", {kOptJob});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, h_box(kOptJob, "全掏挖基础设计计算完成（优化）!"));
+
+    std::vector<Candidate> c =
+        candidates(h_read(h_host(root, "C:\\TFD\\program\\Middle_Result.txt")));
+    ASSERT_FALSE(c.empty());
+    size_t best = 0;
+    for (size_t i = 0; i < c.size(); ++i) {
+        const double* v = c[i].v;
+        // Column diameter and frustum height on their grids, both bounds
+        // included; the cylinder is the column; a 0.1 m plate; the base
+        // flares by frustum + plate each side; the depth within its range.
+        EXPECT_TRUE(on_grid(v[3], 0.8, 1.0)) << i;
+        EXPECT_TRUE(on_grid(v[8], 0.3, 0.6)) << i;
+        EXPECT_DOUBLE_EQ(v[6], v[3]);
+        EXPECT_DOUBLE_EQ(v[7], v[4]);
+        EXPECT_DOUBLE_EQ(v[10], 0.1);
+        EXPECT_NEAR(v[9], v[3] + 2 * (v[8] + 0.1), 1e-6) << i;
+        const double depth = v[4] + v[8] + v[10] - v[5];
+        EXPECT_TRUE(on_grid(depth, 3.0, 4.5)) << i << " " << depth;
+        if (c[i].cost < c[best].cost) best = i;
+    }
+    // The chosen sizes are in the drawing data file and the result file.
+    std::string cad = h_read(h_host(root, "C:\\TFD\\jobs\\dug4_opt.cad"));
+    std::vector<double> size = cad_numbers(cad, "SIZE\n", 8);
+    const double* v = c[best].v;
+    EXPECT_EQ(size[0], std::round(v[3] * 1000));
+    EXPECT_EQ(size[1], std::round(v[4] * 1000));
+    EXPECT_EQ(size[2], std::round(v[5] * 1000));
+    EXPECT_EQ(size[3], 0);
+    EXPECT_EQ(size[4], 0);
+    EXPECT_EQ(size[5], std::round(v[8] * 1000));
+    EXPECT_EQ(size[6], std::round(v[9] * 1000));
+    EXPECT_EQ(size[7], std::round(v[10] * 1000));
+    std::vector<double> res =
+        cad_numbers(" " + h_read(h_host(root, "C:\\TFD\\program\\OptiDat_TW.txt")), " ", 3);
+    EXPECT_EQ(res[0], size[0]);
+    EXPECT_EQ(res[1], size[1]);
+
+    // The second pair of the range file changes nothing.
+    std::string cands = h_read(h_host(root, "C:\\TFD\\program\\Middle_Result.txt"));
+    h_write(h_host(root, "C:\\TFD\\program\\T_OptiTw.txt"),
+            "800 1000\n100 9000\n300 600\n3000 4500\n");
+    ProgRun again = h_run(root, "full_dug_design", {kOptJob});
+    ASSERT_EQ(again.exit_code, 0) << again.err;
+    EXPECT_EQ(h_read(h_host(root, "C:\\TFD\\program\\Middle_Result.txt")), cands);
+    EXPECT_EQ(h_read(h_host(root, "C:\\TFD\\jobs\\dug4_opt.cad")), cad);
+
+    // The chosen sizes pass as a check run.
+    std::string job = h_read(h_host(root, kOptJob));
+    size_t at = job.find("SIZE\n"), end = job.find("BOLT\n");
+    char sizes[200];
+    std::snprintf(sizes, sizeof sizes, "SIZE\n%.0f %.0f %.0f\n0 0\n%.0f\n%.0f %.0f\n", size[0],
+                  size[1], size[2], size[5], size[6], size[7]);
+    job = job.substr(0, at) + sizes + job.substr(end);
+    job.replace(job.find("4 0 1"), 5, "4 1 1");
+    h_write(h_host(root, kOptJob), job);
+    ProgRun check = h_run(root, "full_dug_design", {kOptJob});
+    EXPECT_EQ(check.exit_code, 0) << check.err;
+    h_cleanup(root);
+}
+
+// m = 100000 kN/m^4 makes the sample column elastic (2.785 > 2.5, see the
+// check run above); an optimisation run does not stop for that.
+TEST(FullDugOptiRun, ElasticColumnDoesNotStopTheSearch) {
+    std::string root = h_make_root(true);
+    std::string job = h_read(h_host(root, "C:\\TFD\\jobs\\dug4_elastic.dat"));
+    job.replace(job.find("4 1 1"), 5, "4 0 1");
+    h_write(h_host(root, kOptJob), job);
+    ProgRun r = h_run(root, "full_dug_design", {kOptJob});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    h_cleanup(root);
+}
+
+TEST(FullDugOptiRun, MissingRangeFileEndsTheRun) {
+    std::string root = h_make_root(true);
+    std::remove(h_host(root, "C:\\TFD\\program\\T_OptiTw.txt").c_str());
+    ProgRun r = h_run(root, "full_dug_design", {kOptJob});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, h_box("基础优化设计", "不能打开数据文件(T_OptiTw.txt)!"));
+    h_cleanup(root);
+}
