@@ -242,6 +242,33 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"3 1 1", "数据文件类型不是半掏挖斜柱基础！"},
         Refusal{"6 2 1", "设计计算数据文件C:\\TFD\\jobs\\dug6.dat中计算类型2有误(应为0或1)!"}));
 
+// A grade that the strength table does not hold is refused naming the
+// table, before the report is begun.
+struct MissingGrade {
+    const char* from;
+    const char* to;
+    const char* text;  // GBK
+};
+
+class DugInclinedMissingGrade : public testing::TestWithParam<MissingGrade> {};
+
+TEST_P(DugInclinedMissingGrade, IsRefusedNamingTheTable) {
+    std::string root = h_make_root(true);
+    ASSERT_FALSE(make_job(root, GetParam().from, GetParam().to).empty());
+    ProgRun r = h_run(root, "half_dug_inclined_design", {kJob});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, h_box("基础设计程序", GetParam().text));
+    EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\jobs\\dug6.res")));
+    h_cleanup(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DugInclinedMissingGrade,
+    testing::Values(MissingGrade{"2351 235 0 20", "2354 235 0 20",
+                                 "数据文件(T_xcJG.txt)中没有插入角钢钢种2354的强度设计值!"},
+                    MissingGrade{"2351 235 0 20", "2351 45 0 20",
+                                 "数据文件(T_xcMS.txt)中没有锚栓等级45的强度设计值!"}));
+
 // A job cut short inside its inserted-angle block is reported, not computed on.
 TEST(DugInclinedCheckRun, TruncatedJobIsReported) {
     std::string root = h_make_root(true);
