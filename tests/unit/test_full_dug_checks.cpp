@@ -155,6 +155,17 @@ TEST_F(FullDugChecks, ColumnBarsOfTheSampleJob) {
     EXPECT_NEAR(g_dug_results.column_moment_up, c.moment, 0);
 }
 
+// Te = M / (rs/2) puts e0 on the limit rs/2 = 0.22 m (M does not depend on
+// Te): the small-eccentricity form still applies, As = 1.1 Te / 300 x 1000
+// x (2 x 0.5 + 1).
+TEST_F(FullDugChecks, EccentricityOnItsLimitUsesTheSmallForm) {
+    check_column_bars_for_dia_full_dug();
+    g_job.loads.te = g_round_column.moment / 0.22;
+    check_column_bars_for_dia_full_dug();
+    EXPECT_NEAR(g_round_column.eccentricity, 0.22, 1e-12);
+    EXPECT_NEAR(g_round_column.required_area, 1.1 * g_job.loads.te / 300 * 1000 * 2, 1e-6);
+}
+
 // Te 3300: As = 12538.4 mm^2, 40 bars, clear spacing 70.887 - 20 = 50.89 mm
 // passes; Te 3350: As = 12721.7, 41 bars, 69.115 - 20 = 49.12 mm fails.
 TEST_F(FullDugChecks, ClearSpacingAroundFiftyMillimetres) {
