@@ -87,7 +87,7 @@ extern DugResults g_dug_results;
 
 // Run driver of half_dug_column_design.
 void design_run_dug();
-// Reads the excavated job layout (types 4 and 5) into g_job and g_dug.
+// Reads the excavated job layout (types 4, 5 and 6) into g_job and g_dug.
 void job_read_dug();
 // "原始数据" and "基础尺寸" sections of the excavated report.
 void report_write_input_dug();
@@ -95,7 +95,9 @@ void report_write_sizes_dug();
 // The excavated drawing data file <job>.cad.
 void cad_write_dug();
 // 'P': 20 when H <= 2000 mm, else 25; other kinds: 10 when the column side
-// <= 700 mm, else 15 (sizes rounded to whole millimetres).
+// <= 700 mm, else 15 (sizes rounded to whole millimetres).  The leaning
+// column (type 6) has finer bands: 'P' 20, 25, 30, 35 up to 2000, 2500,
+// 3000, 3500 mm, else 40; other kinds 10, 15 up to 700, 1000 mm, else 20.
 double cad_view_scale_dug(char kind);
 
 // ---- Tables -----------------------------------------------------------------

@@ -326,7 +326,8 @@ double cad_view_scale_dug(char kind) {
     const double c = std::round(num(g_dug.sizes.column_dia * 1000));
     if (g_job.header.type_code == 6) {
         // The leaning column gets finer bands.
-        if (kind == 'P') return t <= 2000 ? 20 : t <= 2500 ? 25 : t <= 3000 ? 30 : t <= 3500 ? 35 : 40;
+        if (kind == 'P')
+            return t <= 2000 ? 20 : t <= 2500 ? 25 : t <= 3000 ? 30 : t <= 3500 ? 35 : 40;
         return c <= 700 ? 10 : c <= 1000 ? 15 : 20;
     }
     if (kind == 'P') return t <= 2000 ? 20 : 25;
