@@ -1,0 +1,35 @@
+// Reinforcement drawings "配 筋 图" of the excavated programs.
+//
+// The excavated foundations are cast against the soil of a dug shaft: a
+// round cylinder, an enlarged frustum and a base plate.  The half-excavated
+// straight-column and inclined-column programs draw the column with its
+// bars on top of the cylinder, the excavation lines "开挖线" and the slope
+// of the dig (view_dug_rebar).
+//
+// (x, y) is the column axis at the top of the cylinder, s the scale
+// denominator.  The driver stores the drawn sizes (real millimetres / s) in
+// g_scaled before anything is drawn; its parts and the shared column views
+// read them:
+//   column_width, column_width_y, column_height, exposure,
+//   cylinder_dia, base_dia (also base_width and base_width_y),
+//   cylinder_height, frustum_height, plate_height,
+//   base_thickness = cylinder + frustum + plate heights (T),
+//   bolt_spacing = bolt_spacing_y (bolted programs) or
+//   column_top_offset[0], [1] (the others).
+#pragma once
+
+// The whole half-excavated view: scaled sizes, column elevation, column
+// top (inclined-angle detail or bolt cap), outline of cylinder, frustum and
+// base plate, bottom cover, diameters below, height dimensions, excavation
+// lines and the title (none on sheet mode 3).  A scale that is not
+// positive ends the program with a message.
+void view_dug_rebar(double x, double y, double s);
+
+// Height dimensions on the left (total, exposure, depth below ground,
+// column, cylinder, frustum and plate heights), the ground line and its
+// hatch.  Reads g_scaled as stored by view_dug_rebar.
+void view_dug_height_dims(double x, double y);
+
+// Centre line, outer-extent dimensions above the column and the dashed
+// excavation lines with their caption "开挖线".  Reads g_scaled.
+void view_dug_excavation(double x, double y);
