@@ -18,6 +18,10 @@
 //   column_top_offset[0], [1] (the others).
 #pragma once
 
+// Scale denominator of the view being drawn, set by view_dug_rebar; the
+// outer extent of view_dug_excavation is drawn at it (1 at start-up).
+extern double g_dug_view_scale;
+
 // The whole half-excavated view: scaled sizes, column elevation, column
 // top (inclined-angle detail or bolt cap), outline of cylinder, frustum and
 // base plate, bottom cover, diameters below, height dimensions, excavation
@@ -33,3 +37,26 @@ void view_dug_height_dims(double x, double y);
 // Centre line, outer-extent dimensions above the column and the dashed
 // excavation lines with their caption "开挖线".  Reads g_scaled.
 void view_dug_excavation(double x, double y);
+
+// ---- Fully excavated program ------------------------------------------------
+// (x, y) is the column axis at the top of the frustum; the column is the
+// cylinder itself.  The driver sets g_foundation.cylinder_height to the
+// column height and stores: column_height = cylinder_height (hc),
+// column_width = column_width_y = cylinder_dia (D), base_dia = base_width
+// = base_width_y (Db), frustum_height, plate_height, exposure,
+// bolt_spacing = bolt_spacing_y, base_thickness = frustum + plate (T).
+
+// The whole view: sizes, bottom cover, column with its bars, bolt cap,
+// diameters below, height dimensions and the title (none on sheet mode 3).
+void view_full_dug_rebar(double x, double y, double s);
+
+// Outline, main bars, round stirrups, ring stirrups, labels, ground line,
+// section marks A-A and the 100 mm marks.  Warns (OK box, no icon) when
+// frustum + plate less the cover is shorter than the anchorage length and
+// goes on.  A round column of two bars or fewer, or a ring-stirrup spacing
+// that is not positive, ends the program with a message.
+void view_full_dug_column_rebar(double x, double y, double s);
+
+// Height dimensions on the left: total, exposure, depth below ground,
+// plate, frustum and column heights.
+void view_full_dug_height_dims(double x, double y);
