@@ -198,6 +198,15 @@ double round_bar_pitch(double w) {
     return (w - 4) / (n / 2 - 1);
 }
 
+// Ring-stirrup spacing of the type settings; every ring count divides by it.
+double ring_spacing() {
+    double rs = g_type_settings.ring_bar_spacing;
+    if (!(rs > 0))
+        plat_fatal(("环向箍筋间距" + fmt_string("%g", rs) + "无效，不能绘制配筋图!").c_str(),
+                   kCaption);
+    return rs;
+}
+
 }  // namespace
 
 void view_full_dug_rebar(double x, double y, double s) {
@@ -276,10 +285,7 @@ void view_full_dug_column_rebar(double x, double y, double s) {
         dxf_line(x, y + v + i * (p - 0.2), xs, y + v + i * (p - 0.2));
 
     // 5. Ring stirrups down from the column top.
-    const double rs = g_type_settings.ring_bar_spacing;
-    if (!(rs > 0))
-        plat_fatal(("环向箍筋间距" + fmt_string("%g", rs) + "无效，不能绘制配筋图!").c_str(),
-                   kCaption);
+    const double rs = ring_spacing();
     const double ring_run = f.column_height + f.plate_height + f.frustum_height - 90;
     for (long i = 0; i * rs <= ring_run; ++i)
         dxf_line_dashed(x, y + hc - 5 - i * rs / s, xs, y + hc - 5 - i * rs / s);
@@ -354,4 +360,114 @@ void view_full_dug_height_dims(double x, double y) {
     text_number_centered(f.plate_height, 90, xd - 1, yb - hp - 1);
     text_number_centered(f.frustum_height, 90, xd - 1, yb + hp + hf / 2);
     text_number_centered(f.column_height, 90, xd - 1, yb + T + hc / 2);
+}
+
+// ---- Main section of the fully excavated foundation -------------------------
+
+double view_full_dug_section_scale(double column_height) {
+    double h = (double)text_integer(column_height + (column_height < 0 ? -0.5 : 0.5));
+    if (h <= 4000) return 20;
+    if (h <= 5000) return 25;
+    if (h <= 6000) return 30;
+    if (h <= 8000) return 40;
+    return 48;
+}
+
+void view_full_dug_section(double x, double y) {
+    FoundationGeometry& f = g_foundation;
+    f.cylinder_height = f.column_height;
+    const double sv = view_full_dug_section_scale(f.column_height);
+    const double D = f.cylinder_dia / 20, Db = f.base_dia / 20;
+    const double hc = f.column_height / sv, hf = f.frustum_height / sv, hp = f.plate_height / sv;
+    const double e = f.exposure / sv;
+    const double Ht = hf + hp + hc;
+    ScaledSizes& z = g_scaled;
+    z.column_width = z.column_width_y = D;
+    z.column_height = hc;
+    z.base_width = z.base_width_y = Db;
+
+    // 2. Outline.
+    dxf_line(x - Db / 2, y, x + Db / 2, y);
+    dxf_line(x - Db / 2, y, x - Db / 2, y + hp);
+    dxf_line(x + Db / 2, y, x + Db / 2, y + hp);
+    dxf_line(x - Db / 2, y + hp, x - D / 2, y + hp + hf);
+    dxf_line(x + Db / 2, y + hp, x + D / 2, y + hp + hf);
+    dxf_line(x - D / 2, y + hp + hf, x - D / 2, y + Ht);
+    dxf_line(x + D / 2, y + hp + hf, x + D / 2, y + Ht);
+    dxf_line(x - D / 2, y + Ht, x + D / 2, y + Ht);
+
+    // 3. Cage: inset rectangle, four bars a side, 17 stirrups.
+    const double xl = x - D / 2 + 2, xr = x + D / 2 - 2;
+    const double yt = y + Ht - 2, ybot = y + 2;
+    dxf_line(xl, ybot, xr, ybot);
+    dxf_line(xr, ybot, xr, yt);
+    dxf_line(xr, yt, xl, yt);
+    dxf_line(xl, yt, xl, ybot);
+    const double u = (Ht - 6) / 17;
+    const double d_in[4] = {D / 20, D / 7, D / 7 + D / 10, D / 7 + D / 5};
+    for (int i = 0; i < 4; ++i) {
+        double top_left = i == 2 ? ybot + (Ht - 6) * 0.9375 : yt;
+        dxf_line(xl + d_in[i], ybot, xl + d_in[i], top_left);
+        dxf_line(xr - d_in[i], ybot, xr - d_in[i], yt);
+    }
+    const double xs = xl + d_in[2], xrs = xr - d_in[2];
+    for (int i = 1; i <= 17; ++i) {
+        dxf_line(xl, ybot + i * u, xr, ybot + i * u);
+        dim_tick_backslash(xs, ybot + i * u);
+    }
+    dim_tick_backslash(xs, yt);
+
+    // 4. Dimensions.
+    dim_horizontal_ext_up(f.cylinder_dia, x - D / 2, y - 15, x + D / 2, y - 15);
+    dim_horizontal_ext_up((f.base_dia - f.cylinder_dia) / 2, x - Db / 2, y - 15, x - D / 2,
+                          y - 15);
+    dim_horizontal_ext_up((f.base_dia - f.cylinder_dia) / 2, x + D / 2, y - 15, x + Db / 2,
+                          y - 15);
+    dim_horizontal_ext_up(f.base_dia, x - Db / 2, y - 20, x + Db / 2, y - 20);
+    const double total = f.plate_height + f.frustum_height + f.column_height;
+    const double xv = x + Db / 2 + 20;
+    dim_vertical_ext_left(total - 100, xv, ybot, xv, yt);
+    dim_vertical_ext_left_text_below(50, xv, y, xv, ybot);
+    dim_vertical_ext_left_text_above(50, xv, yt, xv, y + Ht);
+    const double xh = x - Db / 2 - 15;
+    dim_vertical_ext_right(f.plate_height, xh, y, xh, y + hp);
+    dim_vertical_ext_right(f.frustum_height, xh, y + hp, xh, y + hp + hf);
+    dim_vertical_ext_right(f.column_height - f.exposure, xh, y + hp + hf, xh, y + Ht - e);
+    dim_vertical_ext_right(f.exposure, xh, y + Ht - e, xh, y + Ht);
+    dim_vertical_ext_right(total - f.exposure, x - Db / 2 - 20, y, x - Db / 2 - 20, y + Ht - e);
+
+    // 5. Ground line.
+    const double yg = y + Ht - e, side = (Db - D) / 2;
+    dxf_wide_line(x - D / 2, yg, x - D / 2 - side, yg, kOutline);
+    dxf_wide_line(x + D / 2, yg, x + D / 2 + side, yg, kOutline);
+    long marks = text_integer(side / 9 + 1);
+    for (long i = 0; i < marks; ++i) sym_ground_hatch(x - D / 2 - 4 - 9 * i, yg);
+    for (long i = 0; i < marks; ++i) sym_ground_hatch(x + D / 2 + 5 + 9 * i, yg);
+
+    // 6. Labels.
+    const double ym = y + Ht - 4 - 0.3125 * (Ht - 6);
+    const double xe = xl + D + D / 7 + 12;
+    sym_leader_straight_bubble_right(g_bom_refs.main_bars, xl, ym, xe, ym);
+    text_pair_centered(f.column_bars_per_side, "%%c", f.column_bar_dia, xe - 6, ym + 2, 0);
+    const double ticks[5] = {0, D / 20, 3 * D / 20, 5 * D / 20, 7 * D / 20};
+    for (double t : ticks) dim_tick_slash(xl + t, ym);
+    for (double t : ticks) dim_tick_slash(xr - t, ym);
+
+    // Upper stirrups: the dense zone at 50 mm, 100 mm long, holds three.
+    const double yu = y + Ht - 4, xul = xs - D / 2 - 10;
+    sym_leader_bubble_left(g_bom_refs.round_stirrups, xs, yu, xs, yu + 6, xul, yu + 6);
+    text_triple_right(3, "%%c", g_rebar.stirrup_dia, "@", 50, xul + 18, yu + 6, 0);
+    // Lower stirrups at the pitch.
+    const double yh = y + Ht - 4 - 0.5 * (Ht - 6), xll = xs - D / 2 - 12;
+    sym_leader_straight_bubble_left(g_bom_refs.round_stirrups, xs, yh, xll, yh);
+    text_triple_right(g_rebar.stirrup_spaces + 1, "%%c", g_rebar.stirrup_dia, "@",
+                      g_rebar.stirrup_pitch, xll + 18, yh, 0);
+    // Ring stirrups.
+    const double rs = ring_spacing();
+    const double xre = xrs + D / 2 + 10;
+    sym_leader_straight_bubble_right(g_bom_refs.ring_stirrups, xrs, yh, xre, yh);
+    text_triple_right((double)text_integer((total - 90) / rs), "%%c", g_type_settings.ring_bar_dia,
+                      "@", rs, xre, yh, 0);
+    for (int k : {0, 3, 6, 9, 13}) dim_tick_backslash(xrs, ybot + k * u);
+    dim_tick_backslash(xrs, yt);
 }

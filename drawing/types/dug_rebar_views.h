@@ -60,3 +60,17 @@ void view_full_dug_column_rebar(double x, double y, double s);
 // Height dimensions on the left: total, exposure, depth below ground,
 // plate, frustum and column heights.
 void view_full_dug_height_dims(double x, double y);
+
+// Main section of the fully excavated foundation, (x, y) the base bottom on
+// the axis: widths at 1:20, heights at view_full_dug_section_scale; the
+// outline, the cage with its bars and 17 stirrups, the width and height
+// dimensions, the ground line and the bar labels.  Sets
+// g_foundation.cylinder_height to the column height and stores the drawn
+// column width (D), height and base widths in g_scaled.  A ring-stirrup
+// spacing that is not positive ends the program with a message.
+void view_full_dug_section(double x, double y);
+
+// Vertical scale denominator of the main section by the column height
+// (mm, rounded to whole millimetres): 20 up to 4000, 25 up to 5000, 30 up
+// to 6000, 40 up to 8000, otherwise 48.
+double view_full_dug_section_scale(double column_height);

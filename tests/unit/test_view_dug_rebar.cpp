@@ -459,6 +459,98 @@ TEST_F(ViewFullDugRebar, NoBarPitchOrRingSpacingIsRefused) {
                 testing::ExitedWithCode(1), "");
 }
 
+// ---- Main section of the fully excavated foundation -------------------------
+
+TEST(ViewFullDugSectionScale, HeightBands) {
+    struct Case {
+        double height, scale;
+    } cases[] = {{3000, 20}, {4000, 20}, {4000.4, 20}, {4500, 25}, {5000, 25}, {5600, 30},
+                 {6000, 30}, {8000, 40},  {8000.6, 48}, {8001, 48}, {12000, 48}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(view_full_dug_section_scale(c.height), c.scale) << c.height;
+}
+
+// Cylinder 1400 and base 2800 across -> D 70, Db 140 at 1:20; column 3000,
+// frustum 320, plate 200, exposure 200 at 1:20 vertically (3000 <= 4000):
+// hc 150, hf 16, hp 10, e 10, Ht 176.  At (200, 100): the cage from 167 to
+// 233 and 102 to 274, Ht - 6 = 170 so u = 10; bars at D/20 = 3.5, D/7 = 10,
+// D/7 + D/10 = 17 and D/7 + D/5 = 24 in from the cage.
+void section_expected() {
+    dxf_line(130, 100, 270, 100);
+    dxf_line(130, 100, 130, 110);
+    dxf_line(270, 100, 270, 110);
+    dxf_line(130, 110, 165, 126);
+    dxf_line(270, 110, 235, 126);
+    dxf_line(165, 126, 165, 276);
+    dxf_line(235, 126, 235, 276);
+    dxf_line(165, 276, 235, 276);
+    dxf_line(167, 102, 233, 102);
+    dxf_line(233, 102, 233, 274);
+    dxf_line(233, 274, 167, 274);
+    dxf_line(167, 274, 167, 102);
+    dxf_line(170.5, 102, 170.5, 274);
+    dxf_line(229.5, 102, 229.5, 274);
+    dxf_line(177, 102, 177, 274);
+    dxf_line(223, 102, 223, 274);
+    dxf_line(184, 102, 184, 261.375);   // 102 + 170 x 0.9375
+    dxf_line(216, 102, 216, 274);
+    dxf_line(191, 102, 191, 274);
+    dxf_line(209, 102, 209, 274);
+    for (int i = 1; i <= 17; ++i) {
+        dxf_line(167, 102 + 10 * i, 233, 102 + 10 * i);
+        dim_tick_backslash(184, 102 + 10 * i);
+    }
+    dim_tick_backslash(184, 274);
+    dim_horizontal_ext_up(1400, 165, 85, 235, 85);
+    dim_horizontal_ext_up(700, 130, 85, 165, 85);
+    dim_horizontal_ext_up(700, 235, 85, 270, 85);
+    dim_horizontal_ext_up(2800, 130, 80, 270, 80);
+    dim_vertical_ext_left(3420, 290, 102, 290, 274);   // 200 + 320 + 3000 - 100
+    dim_vertical_ext_left_text_below(50, 290, 100, 290, 102);
+    dim_vertical_ext_left_text_above(50, 290, 274, 290, 276);
+    dim_vertical_ext_right(200, 115, 100, 115, 110);
+    dim_vertical_ext_right(320, 115, 110, 115, 126);
+    dim_vertical_ext_right(2800, 115, 126, 115, 266);
+    dim_vertical_ext_right(200, 115, 266, 115, 276);
+    dim_vertical_ext_right(3320, 110, 100, 110, 266);
+    dxf_wide_line(165, 266, 130, 266, 0.3);
+    dxf_wide_line(235, 266, 270, 266, 0.3);
+    for (double xh : {161, 152, 143, 134}) sym_ground_hatch(xh, 266);   // 35/9 + 1 -> 4
+    for (double xh : {240, 249, 258, 267}) sym_ground_hatch(xh, 266);
+    // main bars: ym = 272 - 0.3125 x 170 = 218.875, xe = 167 + 70 + 10 + 12
+    sym_leader_straight_bubble_right(3, 167, 218.875, 259, 218.875);
+    text_pair_centered(12, "%%c", 20, 253, 220.875, 0);
+    for (double xt : {167.0, 170.5, 177.5, 184.5, 191.5}) dim_tick_slash(xt, 218.875);
+    for (double xt : {233.0, 229.5, 222.5, 215.5, 208.5}) dim_tick_slash(xt, 218.875);
+    // upper stirrups from (184, 272) up 6 and left to 184 - 35 - 10
+    sym_leader_bubble_left(6, 184, 272, 184, 278, 139, 278);
+    text_triple_right(3, "%%c", 8, "@", 50, 157, 278, 0);
+    // lower stirrups at yh = 272 - 85
+    sym_leader_straight_bubble_left(6, 184, 187, 137, 187);
+    text_triple_right(10, "%%c", 8, "@", 200, 155, 187, 0);
+    // rings: (3520 - 90) / 200 -> 17
+    sym_leader_straight_bubble_right(7, 216, 187, 261, 187);
+    text_triple_right(17, "%%c", 8, "@", 200, 261, 187, 0);
+    for (double yt : {102, 132, 162, 192, 232, 274}) dim_tick_backslash(216, yt);
+}
+
+TEST(ViewFullDugSection, EveryEntity) {
+    full_dug_foundation();
+    g_foundation.cylinder_dia = 1400;
+    g_foundation.base_dia = 2800;
+    g_foundation.frustum_height = 320;
+    g_foundation.column_bar_dia = 20;
+    EXPECT_EQ(capture([] { view_full_dug_section(200, 100); }), capture(section_expected));
+    EXPECT_DOUBLE_EQ(g_foundation.cylinder_height, 3000);
+    EXPECT_DOUBLE_EQ(g_scaled.column_width, 70);
+    EXPECT_DOUBLE_EQ(g_scaled.column_height, 150);
+    EXPECT_DOUBLE_EQ(g_scaled.base_width, 140);
+    EXPECT_DOUBLE_EQ(g_scaled.base_width_y, 140);
+    g_type_settings.ring_bar_spacing = 0;
+    EXPECT_EXIT(capture([] { view_full_dug_section(200, 100); }), testing::ExitedWithCode(1), "");
+    reset_all();
+}
+
 // ---- One drawing audited independently -------------------------------------
 
 class ViewDugRebarDrawing : public testing::Test {
@@ -493,6 +585,8 @@ TEST_F(ViewDugRebarDrawing, DugViewsPassTheIndependentAudit) {
     view_dug_rebar(300, 200, 50);
     full_dug_foundation();
     view_full_dug_rebar(480, 200, 50);
+    g_foundation.column_height = 4500;
+    view_full_dug_section(480, 30);
     dxf_end_section();
     dxf_close();
     DxfAuditOptions opt;
