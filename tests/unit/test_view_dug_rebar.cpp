@@ -26,6 +26,7 @@
 #include "drawing/types/dug_rebar_views.h"
 #include "drawing/types/foundation.h"
 #include "drawing/views/column_elevation.h"
+#include "drawing/views/column_top.h"
 #include "drawing/views/pedestal.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
@@ -242,6 +243,24 @@ TEST_F(ViewDugRebar, BoltedDriverDrawsTheCapAndNoLean) {
         view_cap_elevation(100, 200, 50);
         outline_expected(0);
         height_dims_expected(0);
+        excavation_expected();
+        text_view_title(100, 200, 80, 50, "配 筋 图");
+    });
+    EXPECT_EQ(out, expected);
+}
+
+// Leaning column with an inserted angle: the column-top detail right
+// after the column elevation.
+TEST_F(ViewDugRebar, InsertedAngleDriverDrawsTheColumnTop) {
+    g_rebar.column_top_offset[0] = 370;
+    g_foundation.drawing_kind = DRAWING_KIND_HALF_DUG_INCLINED;
+    g_type_settings.has_inserted_angle = 1;
+    std::string out = capture([] { view_dug_rebar(100, 200, 50); });
+    std::string expected = capture([] {
+        view_column_elevation_rebar(100, 200, 50);
+        view_column_top_detail(100, 200, 50);
+        outline_expected(0.1);
+        height_dims_expected(0.1);
         excavation_expected();
         text_view_title(100, 200, 80, 50, "配 筋 图");
     });
