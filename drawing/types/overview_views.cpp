@@ -52,11 +52,13 @@ void number_left(double value, double x, double y, double angle) {
     dxf_text(x, y, 3, angle, buf);
 }
 
+// Scale, underline and name under the lowest point yb of the body; the
+// rock-anchor view keeps them closer.
 void title(double x, double yb, bool anchor) {
-    double d = anchor ? 15 : 0;
-    text_scale_ratio(x, yb - 43 + d, g_mini.s);
-    wide(x - 10, yb - 37 + d, x + 10, yb - 37 + d);
-    dxf_text_centered(x, yb - 35 + d, 4, 0, g_overview_entry.name, 10);
+    double ratio = anchor ? 28 : 43, under = anchor ? 23 : 37, name = anchor ? 21 : 35;
+    text_scale_ratio(x, yb - ratio, g_mini.s);
+    wide(x - 10, yb - under, x + 10, yb - under);
+    dxf_text_centered(x, yb - name, 4, 0, g_overview_entry.name, 10);
 }
 
 void common_sizes(double s) {

@@ -88,6 +88,44 @@ TEST(OverviewDrawing, ExtraBlanksCrLfAndAnEntryOfAnotherKind) {
     h_cleanup(run.root);
 }
 
+TEST(OverviewDrawing, EveryKindOfViewAuditsClean) {
+    // One summary file of each drawn kind besides the sample's 201 and 301,
+    // written as the drawing programs write them; ten entries, five a row.
+    const std::vector<std::pair<std::string, std::string>> files = {
+        {"L_k101.cad", "81 101 50 1  k101\n600 2000 200 3\n400 400 300 \n300 300 300 \n50.0 300.0 \n20 6.10"},
+        {"L_k202.cad", "81 202 50 1  k202\n600 1500 200 1\n900 \n400 \n40.0 200.0 \n25 2.50 10 0.40"},
+        {"L_k211.cad", "81 211 50 1  k211\n500 2000 200 2\n700 400 \n300 250 \n60.0 250.0 \n25 3.00 15 0.50"},
+        {"L_k212.cad", "81 212 50 1  k212\n500 2000 200 1\n900 \n350 \n55.0 240.0 \n25 2.80 10 0.45"},
+        {"L_k302.cad", "81 302 50 1  k302\n1000 1500 200 0\n1000 1600\n0 600 300\n70.0 300.0 \n25 3.20"},
+        {"L_k311.cad", "81 311 50 1  k311\n700 1500 200 0\n1000 1600\n1500 600 300\n65.0 320.0 \n25 3.80"},
+        {"L_k401.cad", "81 401 50 1  k401\n800 2500 500 0\n800 1200\n0 0 0\n90.0 150.0 \n25 2.10"},
+        {"L_k403.cad", "81 403 50 1  k403\n100 1500 400 0\n0 0\n500 300 200\n80.0 0.0 \n25 0.60"},
+    };
+    std::string list = "10 5 110 150\n" + SLAB_LINE + DUG_LINE;
+    for (const auto& f : files) list += "C:\\TFD\\jobs\\" + f.first + "\n";
+    OverviewRun run = run_list(list, files);
+    EXPECT_EQ(run.r.exit_code, 0) << run.r.err;
+    DxfAuditOptions opt;
+    // Inserted angle steel in the boxes of 211, 212 and 311; the lean layer
+    // of grade 15 of k211; the rock anchor's outer extent 2 x 500.
+    opt.texts = {"k101", "k202", "k211", "k212", "k302", "k311", "k401", "k403",
+                 "插入角钢", "C15", "1000"};
+    for (auto& t : opt.texts) t = h_utf8(t);
+    DxfAudit a = dxf_audit(dxf_of(run), opt);
+    EXPECT_TRUE(a.passed) << a.output;
+    h_cleanup(run.root);
+}
+
+TEST(OverviewDrawing, ThirtyEntriesAreAccepted) {
+    std::string list = "30 6 90 110\n";
+    for (int i = 0; i < 30; ++i) list += SLAB_LINE;
+    OverviewRun run = run_list(list);
+    EXPECT_EQ(run.r.exit_code, 0) << run.r.err;
+    DxfAudit a = dxf_audit(dxf_of(run));
+    EXPECT_TRUE(a.passed) << a.output;
+    h_cleanup(run.root);
+}
+
 struct BadCase {
     const char* what;
     std::string list;
