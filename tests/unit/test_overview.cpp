@@ -2,6 +2,7 @@
 // summary-file reader and the mini views' texts, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -53,6 +54,39 @@ std::vector<Text> texts(const std::string& dxf) {
         out.push_back(t);
     }
     return out;
+}
+
+struct Seg {
+    double x1, y1, x2, y2;
+};
+
+// LINE entities of a captured DXF.
+std::vector<Seg> segments(const std::string& dxf) {
+    std::vector<std::string> lines;
+    std::istringstream in(dxf);
+    std::string l;
+    while (std::getline(in, l)) lines.push_back(l);
+    std::vector<Seg> out;
+    for (size_t i = 0; i + 1 < lines.size(); i += 2) {
+        if (lines[i] != "  0" || lines[i + 1] != "LINE") continue;
+        Seg g{0, 0, 0, 0};
+        for (size_t j = i + 2; j + 1 < lines.size() && lines[j] != "  0"; j += 2) {
+            if (lines[j] == " 10") g.x1 = std::stod(lines[j + 1]);
+            if (lines[j] == " 20") g.y1 = std::stod(lines[j + 1]);
+            if (lines[j] == " 11") g.x2 = std::stod(lines[j + 1]);
+            if (lines[j] == " 21") g.y2 = std::stod(lines[j + 1]);
+        }
+        out.push_back(g);
+    }
+    return out;
+}
+
+bool has_segment(const std::vector<Seg>& v, double x1, double y1, double x2, double y2) {
+    for (const auto& g : v)
+        if (std::abs(g.x1 - x1) < 1e-9 && std::abs(g.y1 - y1) < 1e-9 && std::abs(g.x2 - x2) < 1e-9 &&
+            std::abs(g.y2 - y2) < 1e-9)
+            return true;
+    return false;
 }
 
 const Text* find(const std::vector<Text>& v, const std::string& s) {
@@ -167,6 +201,13 @@ TEST(OverviewMaterialBox, LabelsAndValues) {
         EXPECT_NE(find(t, "0.0"), nullptr);
         EXPECT_EQ(g_overview_entry.concrete[4], 1.24);
         EXPECT_NE(find(t, "C10"), nullptr);
+        // Eight captions, three steel and three concrete labels, six values.
+        EXPECT_EQ(t.size(), 20u);
+        // Right-aligned on x + 48.5 with height 2.5: "57.9" starts 4 x 2.5 left of it.
+        const Text* total = find(t, "57.9");
+        ASSERT_NE(total, nullptr);
+        EXPECT_DOUBLE_EQ(total->x, 38.5);
+        EXPECT_DOUBLE_EQ(total->y, -18);
     }
 }
 
@@ -213,6 +254,14 @@ TEST(OverviewSlabView, NameIsCentredAsTenCharacters) {
         const Text* n = find(t, names[i]);
         ASSERT_NE(n, nullptr);
         xs[i] = n->x;
+        // (100, 500), s = 50: w = 12, h = 30, e = 4, b1 = 13, t1 = 6, L = 1;
+        // y0 = 500 - 26 = 474, base bottom 468; the lean layer spans
+        // 100 -/+ (6 + 13 + 0 + 1) between 468 and 467.
+        auto g = segments(capture([] { view_overview_slab(100, 500, 50); }));
+        EXPECT_TRUE(has_segment(g, 80, 468, 120, 468));
+        EXPECT_TRUE(has_segment(g, 120, 468, 120, 467));
+        EXPECT_TRUE(has_segment(g, 120, 467, 80, 467));
+        EXPECT_TRUE(has_segment(g, 80, 467, 80, 468));
         // Kind 202 draws the lean-layer margin "50" under the base only, not
         // beside the heights: two texts "50".
         int fifty = 0;
