@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdio>
 
+#include "platform/tokens.h"
+
 enum { DESIGN_MAX_ITEMS = 19 };
 enum { DESIGN_NAME_SIZE = 100 };
 
@@ -147,6 +149,17 @@ int design_main(int argc, char** argv, void (*design_run)());
 void design_run_slab_inclined(long program_type);
 // Reads the job file named by g_ctx.job_name into g_job.
 void job_read();
+
+// Helpers shared by the readers of the three job layouts (slab, excavated,
+// rock).  The reader fails with "设计计算数据文件<job>有误或不完整!".
+TokenReader job_reader(FILE* f);
+// Entries a count read from the job stands for; more than the arrays' 19 is
+// rejected ("设计计算数据文件<job>中<what>超过19!").
+long job_count(double n, const char* what);
+// Reads a[1..n].
+void job_read_array(TokenReader* r, double* a, long n);
+// The six loads as absolute values.
+void job_loads_absolute();
 // Checks that the job name carries a 4-character extension that can be cut.
 bool design_job_name_has_ext(const char* name);
 // Closing message text for a program type and calculation mode.

@@ -21,23 +21,10 @@ DugJob g_dug;
 
 namespace {
 
-std::string g_bad_text;
 std::string g_msg;
 char g_cad_name[DESIGN_NAME_SIZE];
 
-long job_count(double n, const char* what) {
-    long k = design_count(n);
-    if (k > DESIGN_MAX_ITEMS) {
-        g_msg = fmt_string("设计计算数据文件%s中%s超过%d!", g_ctx.job_name, what,
-                           (int)DESIGN_MAX_ITEMS);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-    return k;
-}
 
-void read_array(TokenReader* r, double* a, long n) {
-    for (long i = 1; i <= n; ++i) a[i] = tok_double(r);
-}
 
 const char* mismatch_text(long program_type) {
     switch (program_type) {
@@ -69,8 +56,7 @@ void job_read_dug() {
     const char* mismatch = mismatch_text(g_ctx.program_type);
     FILE* f = plat_fopen(g_ctx.job_name, "r");
     if (!f) plat_fatal("不能打开设计计算数据文件(*.dat)!", DESIGN_CAPTION);
-    g_bad_text = fmt_string("设计计算数据文件%s有误或不完整!", g_ctx.job_name);
-    TokenReader r{f, g_bad_text.c_str(), DESIGN_CAPTION};
+    TokenReader r = job_reader(f);
     char word[DESIGN_NAME_SIZE];
 
     tok_word(&r, word, sizeof word);
@@ -98,8 +84,8 @@ void job_read_dug() {
     j.ground.fak = tok_double(&r);
     j.ground.layer_count = tok_double(&r);
     long layers = job_count(j.ground.layer_count, "土层数");
-    read_array(&r, j.ground.layer_thickness, layers);
-    read_array(&r, j.ground.layer_unit_weight, layers);
+    job_read_array(&r, j.ground.layer_thickness, layers);
+    job_read_array(&r, j.ground.layer_unit_weight, layers);
     d.ground.bearing_method = tok_long(&r);
     j.ground.groundwater_flag = tok_long(&r);
     j.ground.weak_layer_flag = tok_long(&r);
@@ -186,18 +172,13 @@ void job_read_dug() {
     j.draw.draw_param = tok_double(&r);
     j.draw.row_count = tok_double(&r);
     long rows = job_count(j.draw.row_count, "塔高表行数");
-    read_array(&r, j.draw.tower_height, rows);
-    read_array(&r, j.draw.opening_a, rows);
-    read_array(&r, j.draw.opening_b, rows);
+    job_read_array(&r, j.draw.tower_height, rows);
+    job_read_array(&r, j.draw.opening_a, rows);
+    job_read_array(&r, j.draw.opening_b, rows);
     tok_word(&r, word, sizeof word);
     fclose(f);
 
-    j.loads.na = std::fabs(j.loads.na);
-    j.loads.nx = std::fabs(j.loads.nx);
-    j.loads.ny = std::fabs(j.loads.ny);
-    j.loads.te = std::fabs(j.loads.te);
-    j.loads.tx = std::fabs(j.loads.tx);
-    j.loads.ty = std::fabs(j.loads.ty);
+    job_loads_absolute();
 
     j.materials.opening_front /= 1000.0;
     j.materials.opening_side /= 1000.0;

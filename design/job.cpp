@@ -13,17 +13,15 @@
 #include "platform/tokens.h"
 
 namespace {
-
 std::string g_bad_text;
 std::string g_cap_text;
+}  // namespace
 
 TokenReader job_reader(FILE* f) {
     g_bad_text = fmt_string("设计计算数据文件%s有误或不完整!", g_ctx.job_name);
     return TokenReader{f, g_bad_text.c_str(), DESIGN_CAPTION};
 }
 
-// Number of entries for a count read from the job; a count above the
-// arrays' 19 entries is rejected.
 long job_count(double n, const char* what) {
     long k = design_count(n);
     if (k > DESIGN_MAX_ITEMS) {
@@ -34,9 +32,21 @@ long job_count(double n, const char* what) {
     return k;
 }
 
-void read_array(TokenReader* r, double* a, long n) {
+void job_read_array(TokenReader* r, double* a, long n) {
     for (long i = 1; i <= n; ++i) a[i] = tok_double(r);
 }
+
+void job_loads_absolute() {
+    JobLoads& l = g_job.loads;
+    l.na = std::fabs(l.na);
+    l.nx = std::fabs(l.nx);
+    l.ny = std::fabs(l.ny);
+    l.te = std::fabs(l.te);
+    l.tx = std::fabs(l.tx);
+    l.ty = std::fabs(l.ty);
+}
+
+namespace {
 
 const char* mismatch_text(long program_type) {
     switch (program_type) {
@@ -88,8 +98,8 @@ void job_read() {
     j.ground.fak = tok_double(&r);
     j.ground.layer_count = tok_double(&r);
     long layers = job_count(j.ground.layer_count, "土层数");
-    read_array(&r, j.ground.layer_thickness, layers);
-    read_array(&r, j.ground.layer_unit_weight, layers);
+    job_read_array(&r, j.ground.layer_thickness, layers);
+    job_read_array(&r, j.ground.layer_unit_weight, layers);
     j.ground.spare = tok_long(&r);
     j.ground.groundwater_flag = tok_long(&r);
     j.ground.weak_layer_flag = tok_long(&r);
@@ -122,8 +132,8 @@ void job_read() {
     j.sizes.exposure = tok_double(&r);
     j.sizes.step_count = tok_double(&r);
     long steps = job_count(j.sizes.step_count, "台阶数");
-    read_array(&r, j.sizes.step_width, steps);
-    read_array(&r, j.sizes.step_height, steps);
+    job_read_array(&r, j.sizes.step_width, steps);
+    job_read_array(&r, j.sizes.step_height, steps);
 
     if (code == 21 || code == 31) {
         j.slope.leg_position = tok_double(&r);
@@ -183,9 +193,9 @@ void job_read() {
     j.draw.row_count = tok_double(&r);
     if (tok_trunc(j.draw.row_count) != 0) {
         long rows = job_count(j.draw.row_count, "塔高表行数");
-        read_array(&r, j.draw.tower_height, rows);
-        read_array(&r, j.draw.opening_a, rows);
-        read_array(&r, j.draw.opening_b, rows);
+        job_read_array(&r, j.draw.tower_height, rows);
+        job_read_array(&r, j.draw.opening_a, rows);
+        job_read_array(&r, j.draw.opening_b, rows);
     }
     tok_word(&r, word, sizeof word);
     fclose(f);
@@ -211,11 +221,6 @@ void job_read() {
         if (code == 1 && j.sizes.step_height[i] < j.sizes.step_width[i])
             plat_fatal("台阶基础：台阶宽 ＞ 台阶高", DESIGN_CAPTION);
     }
-    j.loads.na = std::fabs(j.loads.na);
-    j.loads.nx = std::fabs(j.loads.nx);
-    j.loads.ny = std::fabs(j.loads.ny);
-    j.loads.te = std::fabs(j.loads.te);
-    j.loads.tx = std::fabs(j.loads.tx);
-    j.loads.ty = std::fabs(j.loads.ty);
+    job_loads_absolute();
     if (j.materials.column_bar_dia == 0.0) g_ctx.choose_column_dia = 1;
 }

@@ -19,13 +19,9 @@ RockJob g_rock_job;
 
 namespace {
 
-std::string g_bad_text;
 std::string g_msg;
 char g_cad_name[DESIGN_NAME_SIZE];
 
-void read_array(TokenReader* r, double* a, long n) {
-    for (long i = 1; i <= n; ++i) a[i] = tok_double(r);
-}
 
 // Every number of the drawing data file goes through here: a value that
 // is not finite is never written.
@@ -79,8 +75,7 @@ void job_read_rock() {
     RockJob& k = g_rock_job;
     FILE* f = plat_fopen(g_ctx.job_name, "r");
     if (!f) plat_fatal("不能打开设计计算数据文件(*.dat)!", DESIGN_CAPTION);
-    g_bad_text = fmt_string("设计计算数据文件%s有误或不完整!", g_ctx.job_name);
-    TokenReader r{f, g_bad_text.c_str(), DESIGN_CAPTION};
+    TokenReader r = job_reader(f);
     char word[DESIGN_NAME_SIZE];
 
     tok_word(&r, word, sizeof word);
@@ -138,25 +133,14 @@ void job_read_rock() {
     tok_word(&r, word, sizeof word);
     j.draw.draw_param = tok_double(&r);
     j.draw.row_count = tok_double(&r);
-    long rows = design_count(j.draw.row_count);
-    if (rows > DESIGN_MAX_ITEMS) {
-        fclose(f);
-        g_msg = fmt_string("设计计算数据文件%s中塔高表行数超过%d!", g_ctx.job_name,
-                           (int)DESIGN_MAX_ITEMS);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-    read_array(&r, j.draw.tower_height, rows);
-    read_array(&r, j.draw.opening_a, rows);
-    read_array(&r, j.draw.opening_b, rows);
+    long rows = job_count(j.draw.row_count, "塔高表行数");
+    job_read_array(&r, j.draw.tower_height, rows);
+    job_read_array(&r, j.draw.opening_a, rows);
+    job_read_array(&r, j.draw.opening_b, rows);
     tok_word(&r, word, sizeof word);
     fclose(f);
 
-    j.loads.na = std::fabs(j.loads.na);
-    j.loads.nx = std::fabs(j.loads.nx);
-    j.loads.ny = std::fabs(j.loads.ny);
-    j.loads.te = std::fabs(j.loads.te);
-    j.loads.tx = std::fabs(j.loads.tx);
-    j.loads.ty = std::fabs(j.loads.ty);
+    job_loads_absolute();
 
     j.materials.opening_front /= 1000.0;
     j.materials.opening_side /= 1000.0;
