@@ -1,6 +1,7 @@
 // Fully excavated foundation (type 4): the column is the excavated cylinder,
 // flaring through a frustum into the base plate; held by anchor bolts.
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_FULL_DUG = {
     "全掏挖基础绘图程序", "全掏挖基础绘图程序", {4, 0, 0}, DATA_FAMILY_DUG, 0,
@@ -37,5 +38,5 @@ void front_read_full_dug() {
 
 void front_draw_full_dug() {
     front_read_full_dug();
-    front_write_empty_sheet();
+    front_layout_full_dug();
 }

@@ -1,6 +1,7 @@
 // Half-excavated straight column (type 5): a square column in an open pit on
 // an excavated cylinder, frustum and base plate, held by anchor bolts.
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_HALF_DUG_COLUMN = {
     "半掏挖直柱基础绘图程序", "掏挖基础绘图程序", {5, 0, 0}, DATA_FAMILY_DUG, 0,
@@ -31,5 +32,5 @@ void front_read_half_dug_column() {
 
 void front_draw_half_dug_column() {
     front_read_half_dug_column();
-    front_write_empty_sheet();
+    front_layout_half_dug_column();
 }

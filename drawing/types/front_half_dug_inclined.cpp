@@ -1,6 +1,7 @@
 // Half-excavated inclined column (types 6 and 60): an inclined column on the
 // excavated body, carrying an inserted angle.
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_HALF_DUG_INCLINED = {
     "半掏挖斜插基础绘图程序", "掏挖基础绘图程序", {6, 60, 0}, DATA_FAMILY_DUG, 0,
@@ -46,5 +47,5 @@ void front_read_half_dug_inclined() {
 
 void front_draw_half_dug_inclined() {
     front_read_half_dug_inclined();
-    front_write_empty_sheet();
+    front_layout_half_dug_inclined();
 }

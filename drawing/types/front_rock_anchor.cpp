@@ -1,6 +1,7 @@
 // Rock direct anchor (type 72): four anchor bolts grouted into holes drilled
 // in the rock, under a concrete cap.
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_ROCK_ANCHOR = {
     "岩石直锚基础绘图程序", "岩石直锚基础绘图程序", {72, 0, 0}, DATA_FAMILY_ROCK, 0,
@@ -37,5 +38,5 @@ void front_read_rock_anchor() {
 
 void front_draw_rock_anchor() {
     front_read_rock_anchor();
-    front_write_empty_sheet();
+    front_layout_rock_anchor();
 }

@@ -1,6 +1,7 @@
 // Rock embedded straight column (type 7): a column socketed into rock, held
 // by anchor bolts or an inserted angle.
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_ROCK_EMBEDDED = {
     "岩石基础绘图程序", "岩石基础绘图程序", {7, 0, 0}, DATA_FAMILY_ROCK, 0,
@@ -46,5 +47,5 @@ void front_read_rock_embedded() {
 
 void front_draw_rock_embedded() {
     front_read_rock_embedded();
-    front_write_empty_sheet();
+    front_layout_rock_embedded();
 }

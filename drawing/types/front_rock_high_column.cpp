@@ -1,5 +1,6 @@
 // Rock high column (type 71): a reinforced high column on a rock socket.
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_ROCK_HIGH_COLUMN = {
     "岩石高柱基础绘图程序", "岩石高柱基础绘图程序", {71, 0, 0}, DATA_FAMILY_ROCK, 0,
@@ -36,5 +37,5 @@ void front_read_rock_high_column() {
 
 void front_draw_rock_high_column() {
     front_read_rock_high_column();
-    front_write_empty_sheet();
+    front_layout_rock_high_column();
 }

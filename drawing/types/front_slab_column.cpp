@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_SLAB_COLUMN = {
     "板式直柱基础绘图程序", "板式直柱基础绘图程序", {2, 0, 0}, DATA_FAMILY_SLAB, 0,
@@ -44,5 +45,5 @@ void front_read_slab_column() {
 
 void front_draw_slab_column() {
     front_read_slab_column();
-    front_write_empty_sheet();
+    front_layout_slab_column();
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_SLAB_INCLINED = {
     "板式斜柱基础绘图程序", "板式斜柱基础绘图程序", {3, 30, 32}, DATA_FAMILY_SLAB, 0,
@@ -83,5 +84,5 @@ void front_read_slab_inclined() {
 
 void front_draw_slab_inclined() {
     front_read_slab_inclined();
-    front_write_empty_sheet();
+    front_layout_slab_inclined();
 }

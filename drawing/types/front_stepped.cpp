@@ -1,6 +1,7 @@
 // Stepped foundation (type 1): a straight column on a plain-concrete stepped
 // base, held by anchor bolts.
 #include "drawing/types/front.h"
+#include "drawing/types/layouts.h"
 
 const FrontProgram FRONT_STEPPED = {
     "台阶式基础绘图程序", "台阶式基础绘图程序", {1, 0, 0}, DATA_FAMILY_SLAB, 1,
@@ -34,5 +35,5 @@ void front_read_stepped() {
 
 void front_draw_stepped() {
     front_read_stepped();
-    front_write_empty_sheet();
+    front_layout_stepped();
 }

@@ -73,9 +73,7 @@ TEST_P(DesignDrawingChain, DrawingProgramDrawsTheDesignedFoundation) {
     EXPECT_EQ(drawing.err, h_box(job(".cad"), c.summary));
     const std::string dxf = h_host(root, job(".dxf"));
     ASSERT_TRUE(h_exists(dxf));
-    EXPECT_EQ(h_read(dxf), expected_empty_dxf());
-    ProgRun audit = audit_dxf(dxf);
-    EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
+    expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表"});
     // The design's file is read, not rewritten.
     EXPECT_EQ(h_read(h_host(root, job(".cad"))), cad);
 }
@@ -84,15 +82,45 @@ INSTANTIATE_TEST_SUITE_P(
     SampleJobs, DesignDrawingChain,
     testing::Values(
         Chain{"slab3", "slab_inclined_design", "板式斜柱基础设计计算完成!", expected_file("slab3.cad"),
-              "slab_inclined_drawing", "板式斜柱：单基材料统计\n" + SEP + ANGLE + OTHER + VOLUMES},
+              "slab_inclined_drawing", R"(板式斜柱：单基材料统计
+------------------------
+  插入角钢(kg): 155.9
+  其它钢材(kg): 505.6
+  *******************
+  基础体积(m3): 7.240
+  垫层体积(m3): 1.300
+)"},
         Chain{"slab32", "slab_inclined_bolt_design", "板式斜柱(地拴)基础设计计算完成!",
               expected_file("slab32.cad"),
-              "slab_inclined_drawing", "板式斜柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES},
+              "slab_inclined_drawing", R"(板式斜柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 51.2
+  其它钢材(kg): 750.7
+  *******************
+  基础体积(m3): 8.930
+  垫层体积(m3): 1.450
+)"},
         Chain{"slab2", "slab_column_design", "板式直柱基础设计计算完成!", CAD_DESIGNED_SLAB2,
               "slab_column_drawing",
-              "板式直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP},
+              R"(板式直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 51.2
+  其它钢材(kg): 748.0
+  *******************
+  基础体积(m3): 8.910
+  垫层体积(m3): 1.450
+  保 护 帽(m3): 0.040
+)"},
         Chain{"step1", "stepped_column_design", "台阶直柱基础设计计算完成!", CAD_DESIGNED_STEP1,
-              "stepped_drawing", "台阶直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP}),
+              "stepped_drawing", R"(台阶直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 0.0
+  其它钢材(kg): 110.8
+  *******************
+  基础体积(m3): 6.970
+  垫层体积(m3): 1.020
+  保 护 帽(m3): 0.030
+)"}),
     [](const testing::TestParamInfo<Chain>& info) { return std::string(info.param.job); });
 
 }  // namespace

@@ -34,6 +34,7 @@ struct DrawingProgram {
     const char* settings_missing;
     const char* settings_caption;
     std::string summary;        // GBK
+    std::string before = "";    // boxes shown before the summary box
 };
 
 void PrintTo(const DrawingProgram& p, std::ostream* os) { *os << p.program; }
@@ -43,36 +44,108 @@ std::vector<DrawingProgram> programs() {
         {"rock_high_column_drawing", CAD_ROCK_HIGH_71, "岩石高柱基础绘图程序", "岩石高柱基础绘图程序",
          "数据文件不是岩石高柱基础的!", "D_071_ysgz.txt", "不能打开岩石高柱基础设置文件!",
          "基础绘图程序",
-         "岩石嵌固高柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP + RING},
+         R"(岩石嵌固高柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 51.3
+  其它钢材(kg): 96.3
+  *******************
+  基础体积(m3): 1.885
+  垫层体积(m3): 0.000
+  保 护 帽(m3): 0.035
+  防风化层(m3): 2.290
+)"},
         {"rock_embedded_drawing", sample_cad("draw_rock.cad"), "岩石基础绘图程序", "岩石基础绘图程序",
          "数据文件不是岩石基础的!", "D_07_ys.txt", "不能打开岩石基础设置文件!", "基础绘图程序",
-         "岩石嵌固直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP + RING},
+         R"(岩石嵌固直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 77.6
+  其它钢材(kg): 9.8
+  *******************
+  基础体积(m3): 1.485
+  垫层体积(m3): 0.000
+  保 护 帽(m3): 0.035
+  防风化层(m3): 3.053
+)"},
         // The direct anchor shows its bolts and no other steel.
         {"rock_anchor_drawing", CAD_ROCK_ANCHOR_72, "岩石直锚基础绘图程序", "岩石直锚基础绘图程序",
          "数据文件不是岩石直锚基础的!", "D_072_yszm.txt", "不能打开岩石直锚基础设置文件!",
-         "基础绘图程序", "岩石直锚直柱：单基材料统计\n" + SEP + BOLTS + VOLUMES + CAP + RING},
+         "基础绘图程序", R"(岩石直锚直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 79.9
+  *******************
+  基础体积(m3): 0.018
+  垫层体积(m3): 0.000
+  保 护 帽(m3): 0.035
+  防风化层(m3): 0.432
+)"},
         {"slab_column_drawing", sample_cad("draw_slab.cad"), "板式直柱基础绘图程序",
          "板式直柱基础绘图程序", "数据文件不是板式直柱基础的!", "D_02_rx.txt",
          "不能打开板式直柱基础设置文件!", "板式直柱基础绘图程序",
-         "板式直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP},
+         R"(板式直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 51.3
+  其它钢材(kg): 367.1
+  *******************
+  基础体积(m3): 2.875
+  垫层体积(m3): 0.730
+  保 护 帽(m3): 0.035
+)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
         {"half_dug_column_drawing", sample_cad("draw_dug.cad"), "半掏挖直柱基础绘图程序",
          "掏挖基础绘图程序", "数据文件不是半掏挖直柱基础的!", "D_05_bz.txt",
          "不能打开半掏挖直柱基础设置文件!", "半掏挖直柱基础绘图程序",
-         "半掏挖直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP},
+         R"(半掏挖直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 92.9
+  其它钢材(kg): 152.6
+  *******************
+  基础体积(m3): 3.660
+  垫层体积(m3): 0.000
+  保 护 帽(m3): 0.040
+)"},
         // Inserted angle (D_03_xc.txt: has_inserted_angle 1); no cap.
         {"slab_inclined_drawing", CAD_SLAB_INCLINED_3, "板式斜柱基础绘图程序", "板式斜柱基础绘图程序",
          "数据文件不是板式斜柱基础的!", "D_03_xc.txt", "不能打开板式斜柱基础设置文件!",
-         "板式斜柱基础绘图程序", "板式斜柱：单基材料统计\n" + SEP + ANGLE + OTHER + VOLUMES},
+         "板式斜柱基础绘图程序", R"(板式斜柱：单基材料统计
+------------------------
+  插入角钢(kg): 50.7
+  其它钢材(kg): 360.0
+  *******************
+  基础体积(m3): 2.880
+  垫层体积(m3): 0.730
+)", h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
         {"full_dug_drawing", CAD_FULL_DUG_4, "全掏挖基础绘图程序", "全掏挖基础绘图程序",
          "数据文件不是全掏挖基础的!", "D_04_qz.txt", "不能打开全掏挖基础设置文件!",
-         "全掏挖基础绘图程序", "全掏挖直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP},
+         "全掏挖基础绘图程序", R"(全掏挖直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 92.9
+  其它钢材(kg): 96.7
+  *******************
+  基础体积(m3): 3.993
+  垫层体积(m3): 0.000
+  保 护 帽(m3): 0.040
+)"},
         {"stepped_drawing", CAD_STEPPED_1, "台阶式基础绘图程序", "台阶式基础绘图程序",
          "数据文件不是台阶式基础的!", "D_01_gx.txt", "不能打开台阶式基础设置文件!", "基础绘图程序",
-         "台阶直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP},
+         R"(台阶直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 30.9
+  其它钢材(kg): 49.2
+  *******************
+  基础体积(m3): 3.530
+  垫层体积(m3): 0.625
+  保 护 帽(m3): 0.030
+)"},
         {"half_dug_inclined_drawing", CAD_HALF_DUG_INCLINED_6, "半掏挖斜插基础绘图程序",
          "掏挖基础绘图程序", "数据文件不是半掏挖斜插基础的!", "D_06_bx.txt",
          "不能打开半掏挖斜柱基础设置文件!", "半掏挖斜插基础绘图程序",
-         "半掏挖斜柱：单基材料统计\n" + SEP + ANGLE + OTHER + VOLUMES},
+         R"(半掏挖斜柱：单基材料统计
+------------------------
+  插入角钢(kg): 108.3
+  其它钢材(kg): 144.1
+  *******************
+  基础体积(m3): 3.667
+  垫层体积(m3): 0.000
+)"},
     };
 }
 
@@ -89,7 +162,8 @@ protected:
     std::string dxf() const { return h_host(root, "C:\\TFD\\jobs\\test.dxf"); }
     ProgRun run(const std::string& cad) {
         h_write(h_host(root, JOB), cad);
-        return h_run(root, GetParam().program);
+        // A clash question of the column ties is answered Yes.
+        return h_run(root, GetParam().program, {}, "y\n");
     }
     // A failed run leaves neither a drawing nor a temporary file.
     void expect_no_drawing() const {
@@ -102,12 +176,10 @@ TEST_P(DrawingPrograms, WritesTheSheetAndShowsTheSummary) {
     const DrawingProgram& p = GetParam();
     ProgRun r = run(p.cad);
     EXPECT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.err, h_box(JOB, p.summary));
+    EXPECT_EQ(r.err, p.before + h_box(JOB, p.summary));
     ASSERT_TRUE(h_exists(dxf()));
-    EXPECT_EQ(h_read(dxf()), expected_empty_dxf());
+    expect_drawn_sheet(dxf(), h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表"});
     EXPECT_FALSE(h_exists(dxf() + ".tmp"));
-    ProgRun audit = audit_dxf(dxf());
-    EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
 }
 
 TEST_P(DrawingPrograms, MissingDrawingDataFile) {
@@ -224,13 +296,36 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
         const char* program;
         std::string cad;
         std::string summary;
+        std::string before;  // the tie-clash question (answered Yes) and notices
     } cases[] = {
         {"202", "slab_column_drawing", with_three_steps(CAD_SLAB_2),
-         "板式直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP},
+         R"(板式直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 51.3
+  其它钢材(kg): 108.3
+  *******************
+  基础体积(m3): 4.555
+  垫层体积(m3): 0.960
+  保 护 帽(m3): 0.035
+)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
         {"212, type 30", "slab_inclined_drawing", type30,
-         "板式斜柱：单基材料统计\n" + SEP + ANGLE + OTHER + VOLUMES},
+         R"(板式斜柱：单基材料统计
+------------------------
+  插入角钢(kg): 22.6
+  其它钢材(kg): 307.4
+  *******************
+  基础体积(m3): 4.560
+  垫层体积(m3): 0.960
+)", h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
         {"212, type 32", "slab_inclined_drawing", CAD_SLAB_INCLINED_32,
-         "板式斜柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES},
+         R"(板式斜柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 51.3
+  其它钢材(kg): 315.1
+  *******************
+  基础体积(m3): 4.560
+  垫层体积(m3): 0.960
+)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,13 +333,11 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
         std::string root = h_make_root(true);
         h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
         h_write(h_host(root, JOB), c.cad);
-        ProgRun r = h_run(root, c.program);
+        ProgRun r = h_run(root, c.program, {}, "y\n");
         EXPECT_EQ(r.exit_code, 0) << r.err;
-        EXPECT_EQ(r.err, h_box(JOB, c.summary));
+        EXPECT_EQ(r.err, c.before + h_box(JOB, c.summary));
         std::string dxf = h_host(root, "C:\\TFD\\jobs\\test.dxf");
-        EXPECT_EQ(h_read(dxf), expected_empty_dxf());
-        ProgRun audit = audit_dxf(dxf);
-        EXPECT_EQ(audit.exit_code, 0) << audit.out << audit.err;
+        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表"});
         h_cleanup(root);
     }
 }

@@ -221,13 +221,39 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RockRun{"rock7", "rock_embedded_design", "岩石嵌固基础设计计算完成!", RES7, CAD7,
                 "rock_embedded_drawing",
-                "岩石嵌固直柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP + RING},
+                R"(岩石嵌固直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 31.6
+  其它钢材(kg): 4.2
+  *******************
+  基础体积(m3): 1.512
+  垫层体积(m3): 0.000
+  保 护 帽(m3): 0.022
+  防风化层(m3): 3.025
+)"},
         RockRun{"rock71", "rock_high_column_design", "岩石嵌固高柱基础设计计算完成!", RES71, CAD71,
                 "rock_high_column_drawing",
-                "岩石嵌固高柱：单基材料统计\n" + SEP + BOLTS + OTHER + VOLUMES + CAP + RING},
+                R"(岩石嵌固高柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 16.1
+  其它钢材(kg): 94.1
+  *******************
+  基础体积(m3): 3.095
+  垫层体积(m3): 0.000
+  保 护 帽(m3): 0.022
+  防风化层(m3): 2.385
+)"},
         RockRun{"rock72", "rock_anchor_design", "岩石直锚基础设计计算完成!", RES72, CAD72,
                 "rock_anchor_drawing",
-                "岩石直锚直柱：单基材料统计\n" + SEP + BOLTS + VOLUMES + CAP + RING}),
+                R"(岩石直锚直柱：单基材料统计
+------------------------
+  地脚螺栓(kg): 28.6
+  *******************
+  基础体积(m3): 0.005
+  垫层体积(m3): 0.000
+  保 护 帽(m3): 0.022
+  防风化层(m3): 0.432
+)"}),
     [](const testing::TestParamInfo<RockRun>& info) { return std::string(info.param.job); });
 
 // rock7 with tau_s 10 kPa: shear resistance pi 1.6 x 10 x 2.88 + 23 x
