@@ -73,7 +73,7 @@ TEST_P(DesignDrawingChain, DrawingProgramDrawsTheDesignedFoundation) {
     EXPECT_EQ(drawing.err, h_box(job(".cad"), c.summary));
     const std::string dxf = h_host(root, job(".dxf"));
     ASSERT_TRUE(h_exists(dxf));
-    expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表"});
+    expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表", "配 筋 图"});
     // The design's file is read, not rewritten.
     EXPECT_EQ(h_read(h_host(root, job(".cad"))), cad);
 }

@@ -178,7 +178,13 @@ TEST_P(DrawingPrograms, WritesTheSheetAndShowsTheSummary) {
     EXPECT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.err, p.before + h_box(JOB, p.summary));
     ASSERT_TRUE(h_exists(dxf()));
-    expect_drawn_sheet(dxf(), h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表"});
+    // Titles of the material table and of the main views: the reinforcement
+    // elevation, or the direct anchor's section and elevation beside its
+    // plan layout.
+    std::vector<std::string> titles = {"材 料 表", "配 筋 图"};
+    if (std::string(p.program) == "rock_anchor_drawing")
+        titles = {"材 料 表", "剖面图", "立 面 图", "平面布置图"};
+    expect_drawn_sheet(dxf(), h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), titles);
     EXPECT_FALSE(h_exists(dxf() + ".tmp"));
 }
 
