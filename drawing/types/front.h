@@ -111,7 +111,3 @@ void front_slab_base_sizes();
 
 // Truncation of a length to whole millimetres, clamped to int.
 int front_trunc_int(double v);
-
-// Temporary sheet until the layouts are drawn: DXF header, tables and an
-// empty entities section.
-void front_write_empty_sheet();

@@ -356,15 +356,6 @@ int front_trunc_int(double v) {
     return (int)t;
 }
 
-void front_write_empty_sheet() {
-    dxf_open();
-    dxf_write_header(0.0, 0.0, 600.0, 450.0);
-    dxf_write_tables();
-    dxf_begin_entities();
-    dxf_end_section();
-    dxf_close();
-}
-
 void front_summary_figures(FrameSummary* out) {
     *out = FrameSummary();
     out->drawing_kind = g_foundation.drawing_kind;
