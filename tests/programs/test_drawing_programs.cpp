@@ -370,6 +370,37 @@ TEST(DrawingCompressionRun, MissingHandOffFile) {
     }
 }
 
+// A tower's tension foundation (load kind 1) is drawn on the lengthened A2
+// sheet with its tables from the top; its compression foundation, drawn in a
+// later run from the tension run's hand-off file, adds no frame and no table
+// header (its rows continue the tension run's table) and audits clean.
+TEST(DrawingCompressionRun, FollowsTheTensionRun) {
+    struct Case {
+        const char* program;
+        std::string cad;
+    } cases[] = {{"slab_column_drawing", CAD_SLAB_2}, {"stepped_drawing", CAD_STEPPED_1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.program);
+        std::string root = h_make_root(true);
+        h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
+        const std::string dxf = h_host(root, "C:\\TFD\\jobs\\test.dxf");
+        h_write(h_host(root, JOB), c.cad);
+        ProgRun tension = h_run(root, c.program, {}, "y\n");
+        EXPECT_EQ(tension.exit_code, 0) << tension.err;
+        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表", "配 筋 图"});
+        EXPECT_TRUE(h_exists(h_host(root, "C:\\TFD\\program\\T_namely.Txt")));
+
+        std::string cad = c.cad;
+        cad.replace(cad.find(" 1\nDESI"), 2, " 2");  // load kind 2
+        h_write(h_host(root, JOB), cad);
+        ProgRun compression = h_run(root, c.program, {}, "y\n");
+        EXPECT_EQ(compression.exit_code, 0) << compression.err;
+        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"配 筋 图"});
+        EXPECT_FALSE(dxf_contents(h_read(dxf)).has_text("材 料 表"));
+        h_cleanup(root);
+    }
+}
+
 // A foundation count of 0 would divide every figure of the summary box.
 TEST(DrawingFoundationCount, ZeroIsRejected) {
     std::string root = h_make_root(true);
