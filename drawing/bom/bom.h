@@ -20,7 +20,7 @@ enum { BOM_CAPACITY = 30 };
 enum { BOM_MAX_ITEM = BOM_CAPACITY - 1 };
 // Text fields of the bill (terminator included).
 enum { BOM_TEXT_SIZE = 30 };
-// A specification (prefix and digits) is one token of the material list
+// A size text (prefix and digits) is one token of the material list
 // file, read back as a word of at most 19 characters.
 enum { BOM_SPEC_MAX_CHARS = 19 };
 

@@ -121,7 +121,7 @@ double count_all(double per_foundation) {
 }
 
 // Fills entry n as a bar item ("根", unit weight rounded to 0.01 kg) and
-// its specification.
+// its size text.
 void put_bar(int n, const char* code, double dim_a, double dim_b, double length, double count,
              double mass, const char* prefix, double dia) {
     bom_put_item(n, code, dim_a, dim_b, length, count, "根", bom_bar_unit_weight(length, mass));

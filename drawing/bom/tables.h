@@ -11,7 +11,7 @@
 // g_material_totals) and from the foundation description.
 //
 // Column grid of the material table: x, x+10, x+35, x+45, x+75, x+90,
-// x+100, x+110, x+125, x+140: item number, part name, specification,
+// x+100, x+110, x+125, x+140: item number, part name, size text,
 // sketch, length, count, unit, weight of one, subtotal.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Bill-of-material model: bar masses, the 0.01 kg weight rule, volumes and
-// their read-back rounding, specification texts, the 30-entry capacity and
+// their read-back rounding, size texts, the 30-entry capacity and
 // the totals that reach the closing box.  Expected values are worked out by
 // hand from m = d x d x 0.25 x pi x 7.85e-6 kg/mm (pi = 3.14159265358927)
 // and the rounding rules.
