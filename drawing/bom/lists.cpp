@@ -65,14 +65,17 @@ void bolt_group_if_bolts(Numbering* num, bool as_rods) {
         num->absent(bom_bolt_group_size(as_rods));
 }
 
-// Inserted angle, anchoring angle and their rods and plate or stiffeners.
-void angle_group(Numbering* num) {
+// Inserted angle, anchoring angle and their rods and plate (connection
+// forms 1 and 3) or stiffeners (form 2; any other form too when
+// stiffeners_otherwise, as in the inclined columns).
+void angle_group(Numbering* num, bool stiffeners_otherwise) {
+    int form = g_inserted_angle.connection_form;
     num->item(bom_item_inserted_angle);
     num->item(bom_item_anchor_angle);
-    if (g_inserted_angle.connection_form == 1 || g_inserted_angle.connection_form == 3) {
+    if (form == 1 || form == 3) {
         num->item(bom_item_anchor_rod);
         num->item(bom_item_locating_plate);
-    } else {
+    } else if (form == 2 || stiffeners_otherwise) {
         num->item(bom_item_stiffener_a);
         num->item(bom_item_stiffener_b);
     }
@@ -259,7 +262,7 @@ void bom_build_list() {
         break;
     case DRAWING_KIND_ROCK_EMBEDDED:
         if (ts.leg_connection == 2) {
-            angle_group(&num);
+            angle_group(&num, false);
             bom_volume_rock();
         } else {
             bolt_group(&num, rods());
@@ -307,7 +310,7 @@ void bom_build_list_inclined() {
             num.absent(3);
         }
     } else if (ts.has_inserted_angle) {
-        angle_group(&num);
+        angle_group(&num, true);
     } else {
         num.absent(4);
     }

@@ -323,6 +323,38 @@ TEST_F(Lists, RockEmbeddedWithInsertedAngle) {
     EXPECT_NEAR(g_anchor_angle.mass, 0.01913045, 1e-12);
 }
 
+// The stiffening plates belong to connection form 2 only; a rock-embedded
+// angle of another form lists the two angles alone.
+TEST_F(Lists, RockEmbeddedAngleStiffenersForFormTwoOnly) {
+    g_foundation.drawing_kind = DRAWING_KIND_ROCK_EMBEDDED;
+    g_foundation.column_height = 1500;
+    g_foundation.exposure = 200;
+    g_type_settings.leg_connection = 2;
+    InsertedAngleData& a = g_inserted_angle;
+    a.leg_width = 125;
+    a.thickness = 10;
+    a.gauge = 50;
+    a.area = 24.37;
+    a.angle_grade = 2351;
+    a.anchor_dia = 20;
+    a.anchor_count = 4;
+    a.extension = 300;
+    a.connection_form = 2;
+    bom_build_list();
+    expect_listed({{R.inserted_angle, "j1"}, {R.anchor_angle, "j2"}, {R.stiffener_a, "j4"},
+                   {R.stiffener_b, "j5"}});
+    TearDown();
+    SetUp();
+    g_foundation.drawing_kind = DRAWING_KIND_ROCK_EMBEDDED;
+    g_foundation.column_height = 1500;
+    g_foundation.exposure = 200;
+    g_type_settings.leg_connection = 2;
+    g_inserted_angle = a;
+    g_inserted_angle.connection_form = 0;
+    bom_build_list();
+    expect_listed({{R.inserted_angle, "j1"}, {R.anchor_angle, "j2"}});
+}
+
 TEST_F(Lists, RockAnchorListsBoltsNutsWashersAndStepBolts) {
     FoundationGeometry& g = g_foundation;
     g.drawing_kind = DRAWING_KIND_ROCK_ANCHOR;
