@@ -70,13 +70,7 @@ void job_read_dug() {
     }
     j.header.type_code = code;
 
-    tok_word(&r, word, sizeof word);
-    j.loads.na = tok_double(&r);
-    j.loads.nx = tok_double(&r);
-    j.loads.ny = tok_double(&r);
-    j.loads.te = tok_double(&r);
-    j.loads.tx = tok_double(&r);
-    j.loads.ty = tok_double(&r);
+    job_read_loads(&r);
 
     tok_word(&r, word, sizeof word);
     j.ground.soil_class = tok_long(&r);
@@ -168,13 +162,7 @@ void job_read_dug() {
         for (int i = 1; i <= 3; ++i) a.leg_extra[i] = tok_double(&r);
     }
 
-    tok_word(&r, word, sizeof word);
-    j.draw.draw_param = tok_double(&r);
-    j.draw.row_count = tok_double(&r);
-    long rows = job_count(j.draw.row_count, "塔高表行数");
-    job_read_array(&r, j.draw.tower_height, rows);
-    job_read_array(&r, j.draw.opening_a, rows);
-    job_read_array(&r, j.draw.opening_b, rows);
+    job_read_draw_table(&r, false);
     tok_word(&r, word, sizeof word);
     fclose(f);
 

@@ -36,6 +36,31 @@ void job_read_array(TokenReader* r, double* a, long n) {
     for (long i = 1; i <= n; ++i) a[i] = tok_double(r);
 }
 
+void job_read_loads(TokenReader* r) {
+    char word[DESIGN_NAME_SIZE];
+    tok_word(r, word, sizeof word);
+    JobLoads& l = g_job.loads;
+    l.na = tok_double(r);
+    l.nx = tok_double(r);
+    l.ny = tok_double(r);
+    l.te = tok_double(r);
+    l.tx = tok_double(r);
+    l.ty = tok_double(r);
+}
+
+void job_read_draw_table(TokenReader* r, bool only_whole_rows) {
+    char word[DESIGN_NAME_SIZE];
+    tok_word(r, word, sizeof word);
+    JobDrawTable& t = g_job.draw;
+    t.draw_param = tok_double(r);
+    t.row_count = tok_double(r);
+    if (only_whole_rows && tok_trunc(t.row_count) == 0) return;
+    long rows = job_count(t.row_count, "塔高表行数");
+    job_read_array(r, t.tower_height, rows);
+    job_read_array(r, t.opening_a, rows);
+    job_read_array(r, t.opening_b, rows);
+}
+
 void job_loads_absolute() {
     JobLoads& l = g_job.loads;
     l.na = std::fabs(l.na);
@@ -84,13 +109,7 @@ void job_read() {
         plat_fatal(mismatch, DESIGN_CAPTION);
     }
 
-    tok_word(&r, word, sizeof word);
-    j.loads.na = tok_double(&r);
-    j.loads.nx = tok_double(&r);
-    j.loads.ny = tok_double(&r);
-    j.loads.te = tok_double(&r);
-    j.loads.tx = tok_double(&r);
-    j.loads.ty = tok_double(&r);
+    job_read_loads(&r);
 
     tok_word(&r, word, sizeof word);
     j.ground.soil_class = tok_long(&r);
@@ -188,15 +207,7 @@ void job_read() {
         for (int i = 1; i <= 3; ++i) j.angle.leg_extra[i] = tok_double(&r);
     }
 
-    tok_word(&r, word, sizeof word);
-    j.draw.draw_param = tok_double(&r);
-    j.draw.row_count = tok_double(&r);
-    if (tok_trunc(j.draw.row_count) != 0) {
-        long rows = job_count(j.draw.row_count, "塔高表行数");
-        job_read_array(&r, j.draw.tower_height, rows);
-        job_read_array(&r, j.draw.opening_a, rows);
-        job_read_array(&r, j.draw.opening_b, rows);
-    }
+    job_read_draw_table(&r, true);
     tok_word(&r, word, sizeof word);
     fclose(f);
 

@@ -88,13 +88,7 @@ void job_read_rock() {
         plat_fatal("数据文件类型不是岩石嵌固基础！", DESIGN_CAPTION);
     }
 
-    tok_word(&r, word, sizeof word);
-    j.loads.na = tok_double(&r);
-    j.loads.nx = tok_double(&r);
-    j.loads.ny = tok_double(&r);
-    j.loads.te = tok_double(&r);
-    j.loads.tx = tok_double(&r);
-    j.loads.ty = tok_double(&r);
+    job_read_loads(&r);
 
     tok_word(&r, word, sizeof word);
     k.ground.bond_bar_grout = tok_double(&r);
@@ -130,13 +124,7 @@ void job_read_rock() {
     j.bolt.bolt_count = tok_double(&r);
     j.bolt.bolt_dia = tok_double(&r);
 
-    tok_word(&r, word, sizeof word);
-    j.draw.draw_param = tok_double(&r);
-    j.draw.row_count = tok_double(&r);
-    long rows = job_count(j.draw.row_count, "塔高表行数");
-    job_read_array(&r, j.draw.tower_height, rows);
-    job_read_array(&r, j.draw.opening_a, rows);
-    job_read_array(&r, j.draw.opening_b, rows);
+    job_read_draw_table(&r, false);
     tok_word(&r, word, sizeof word);
     fclose(f);
 
