@@ -254,13 +254,7 @@ void report_write_input_dug() {
     } else {
         fmt_fprintf(f, "   无地下水;\n");
     }
-    if (j.ground.weak_layer_flag == 1) {
-        fmt_fprintf(f, "   下卧层深:%5.2lf m", j.ground.weak_depth);
-        fmt_fprintf(f, "   扩散角:%4.1lf°", j.ground.spread_angle);
-        fmt_fprintf(f, "   下卧层承载力:%.lf kPa\n", j.ground.weak_fa);
-    } else {
-        fmt_fprintf(f, "   无软弱下卧层;\n");
-    }
+    report_write_weak_layer();
     fmt_fprintf(f, "\n");
 
     fmt_fprintf(f, "4、其它:\n");

@@ -62,6 +62,19 @@ void report_open() {
     fmt_fprintf(f, "\n");
 }
 
+void report_write_weak_layer() {
+    FILE* f = g_ctx.out_file;
+    if (!f) return;
+    const JobGround& g = g_job.ground;
+    if (g.weak_layer_flag == 1) {
+        fmt_fprintf(f, "   下卧层深:%5.2lf m", g.weak_depth);
+        fmt_fprintf(f, "   扩散角:%4.1lf°", g.spread_angle);
+        fmt_fprintf(f, "   下卧层承载力:%.lf kPa\n", g.weak_fa);
+    } else {
+        fmt_fprintf(f, "   无软弱下卧层;\n");
+    }
+}
+
 void report_write_input() {
     FILE* f = g_ctx.out_file;
     if (!f) return;
@@ -160,13 +173,7 @@ void report_write_input() {
     } else {
         fmt_fprintf(f, "   无地下水;\n");
     }
-    if (j.ground.weak_layer_flag == 1) {
-        fmt_fprintf(f, "   下卧层深:%5.2lf m", j.ground.weak_depth);
-        fmt_fprintf(f, "   扩散角:%4.1lf°", j.ground.spread_angle);
-        fmt_fprintf(f, "   下卧层承载力:%.lf kPa\n", j.ground.weak_fa);
-    } else {
-        fmt_fprintf(f, "   无软弱下卧层;\n");
-    }
+    report_write_weak_layer();
 
     // 4. Other settings.
     fmt_fprintf(f, "\n");

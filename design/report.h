@@ -23,6 +23,8 @@ void report_open();
 // column, the loads in the column axes, the slopes and the inserted angle),
 // soil, groundwater and weak layer, and the other settings.
 void report_write_input();
+// The weak-layer lines of the input section (shared by every layout).
+void report_write_weak_layer();
 // Foundation sizes (burial depth, base width, column, steps, openings).
 void report_write_sizes();
 // Closing line; closes the report.  A write that failed anywhere in the
