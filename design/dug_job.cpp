@@ -14,6 +14,7 @@
 #include "design/tables.h"
 #include "design/variants.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -300,7 +301,10 @@ double cad_view_scale_dug(char kind) {
 void cad_write_dug() {
     design_build_job_path(".cad");
     std::strcpy(g_cad_name, g_ctx.out_path);
-    FILE* f = plat_fopen(g_ctx.out_path, "w");
+    // Written to a temporary name and renamed when complete: a run refused
+    // half-way keeps the job's previous drawing data file.
+    OutFile out;
+    FILE* f = outfile_open(&out, g_ctx.out_path) ? out.file : nullptr;
     if (!f) {
         g_msg = fmt_string("不能创建绘图数据文件(%s)!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
@@ -356,7 +360,7 @@ void cad_write_dug() {
     row(f, " %.lf", j.draw.opening_a, rows);
     row(f, " %.lf", j.draw.opening_b, rows);
     fmt_fprintf(f, "%s\n", "END");
-    if (plat_fclose_written(f) != 0) {
+    if (!outfile_commit(&out)) {
         g_msg = fmt_string("写绘图数据文件(%s)出错!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
     }

@@ -10,6 +10,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -157,7 +158,9 @@ void bom_write_bolt_file() {
             "绘图数据文件名" + g_drawing_paths.job_path + "不完整，不能生成地脚螺栓数据文件名!";
         plat_fatal(text.c_str(), BOM_CAPTION);
     }
-    FILE* f = plat_fopen(name.c_str(), "w");
+    // Renamed over the previous file only when complete.
+    OutFile out;
+    FILE* f = outfile_open(&out, name) ? out.file : nullptr;
     if (!f) {
         std::string text = "不能建立地脚螺栓数据文件" + name + "!";
         plat_fatal(text.c_str(), BOM_CAPTION);
@@ -174,7 +177,7 @@ void bom_write_bolt_file() {
                     b.anchor_bar_inner_extra, b.anchor_bar_outer_leg, b.anchor_bar_weight);
     else
         fmt_fprintf(f, "%.lf %.lf %.lf %.lf %.1lf\n", 0.0, 0.0, 0.0, 0.0, 0.0);
-    if (plat_fclose_written(f) != 0) {
+    if (!outfile_commit(&out)) {
         std::string text = "写地脚螺栓数据文件" + name + "失败!";
         plat_fatal(text.c_str(), BOM_CAPTION);
     }

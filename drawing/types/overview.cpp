@@ -250,6 +250,7 @@ void front_draw_overview() {
 }
 
 int front_overview_main() {
+    fmt_set_refusal_caption("基础绘图程序");
     frame_read_paths();
     frame_read_settings();
     front_draw_overview();
