@@ -47,6 +47,7 @@ double grow_pair_count(double start, double a, double s) {
     double n = start;
     if (!(s > 2.0 * n * a)) return n;
     double near = std::floor(s / (2.0 * a)) - 2.0;
+    if (near >= 4503599627370496.0) return std::ceil(s / (2.0 * a));  // beyond whole steps
     if (near > n) n = near;
     while (2.0 * n * a < s) n += 1.0;
     return n;

@@ -166,6 +166,7 @@ void job_read_dug() {
     job_read_draw_table(&r, false);
     tok_word(&r, word, sizeof word);
     fclose(f);
+    job_check_ranges_dug(code);
 
     job_loads_absolute();
 

@@ -128,6 +128,7 @@ void job_read_rock() {
     job_read_draw_table(&r, false);
     tok_word(&r, word, sizeof word);
     fclose(f);
+    job_check_ranges_rock();
 
     job_loads_absolute();
 
