@@ -21,6 +21,8 @@ RangeFault range_find(const RangeRow* rows, size_t n) {
         const RangeRow& r = rows[k];
         if (r.whole) {
             if (!inside(r, (double)*r.whole)) return RangeFault{&r, (double)*r.whole, 0};
+        } else if (r.integer) {
+            if (!inside(r, (double)*r.integer)) return RangeFault{&r, (double)*r.integer, 0};
         } else if (r.count) {
             for (long i = 0; i < r.capacity && (double)i < *r.count; ++i)
                 if (!inside(r, r.real[i])) return RangeFault{&r, r.real[i], i + 1};

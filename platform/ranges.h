@@ -14,23 +14,27 @@ struct RangeRow {
     double lo, hi;        // the range, both bounds included
     bool zero_ok;         // 0 also stands ("chosen by the program", "none")
     const double* real;   // the value (or the first element of an array), or
-    const long* whole;    // a whole-number value
+    const long* whole;    // a whole-number value, or
+    const int* integer;   // an int value
     const double* count;  // array rows: how many elements (i < count + 1)
     long capacity;        // array rows: elements the array holds
 };
 
 constexpr RangeRow range_real(const char* what, double lo, double hi, const double* v,
                               bool zero_ok = false) {
-    return RangeRow{what, lo, hi, zero_ok, v, nullptr, nullptr, 0};
+    return RangeRow{what, lo, hi, zero_ok, v, nullptr, nullptr, nullptr, 0};
 }
 constexpr RangeRow range_whole(const char* what, double lo, double hi, const long* v) {
-    return RangeRow{what, lo, hi, false, nullptr, v, nullptr, 0};
+    return RangeRow{what, lo, hi, false, nullptr, v, nullptr, nullptr, 0};
+}
+constexpr RangeRow range_int(const char* what, double lo, double hi, const int* v) {
+    return RangeRow{what, lo, hi, false, nullptr, nullptr, v, nullptr, 0};
 }
 // Elements first[0 .. count) of an array, count given as a real the way the
 // files give counts (2.5 stands for three elements).
 constexpr RangeRow range_array(const char* what, double lo, double hi, const double* first,
                                const double* count, long capacity) {
-    return RangeRow{what, lo, hi, false, first, nullptr, count, capacity};
+    return RangeRow{what, lo, hi, false, first, nullptr, nullptr, count, capacity};
 }
 
 struct RangeFault {

@@ -12,6 +12,7 @@
 #include "platform/fmt.h"
 #include "platform/outfile.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 #include "platform/tokens.h"
 
 namespace {
@@ -50,6 +51,41 @@ void take_row(const double* v) {
     b.anchor_bar_weight = v[21];
 }
 
+// Plausible range of each column of the bolt table (mm, kg; 0 of the
+// stirrup spacing: no cage).  A stirrup spacing near zero would make the
+// stirrup count, and the stirrups drawn, without end.
+struct BoltColumnRange {
+    const char* what;
+    double lo, hi;
+    bool zero_ok;
+};
+const BoltColumnRange kBoltColumns[BOLT_TABLE_COLUMNS] = {
+    {"地栓直径", 1, 200, false},      {"箍筋直径", 0, 100, false},
+    {"箍筋个数", 0, 1000, false},     {"箍筋间距", 1, 1e4, true},
+    {"箍筋加长", -1e5, 1e5, false},   {"螺栓长度", 0, 1e5, false},
+    {"螺栓露出长度", 0, 1e5, false},  {"螺纹长度", 0, 1e5, false},
+    {"螺栓重量", 0, 1e5, false},      {"螺母对角尺寸", 0, 1000, false},
+    {"螺母对边尺寸", 0, 1000, false}, {"螺母高度", 0, 1000, false},
+    {"螺母重量", 0, 1e5, false},      {"垫板宽", 0, 1e4, false},
+    {"垫板厚", 0, 1000, false},       {"垫板孔径", 0, 1000, false},
+    {"垫板重量", 0, 1e5, false},      {"锚筋直径", 0, 200, false},
+    {"锚筋长度", 0, 1e5, false},      {"锚筋内伸长度", -1e5, 1e5, false},
+    {"锚筋外弯长度", -1e5, 1e5, false}, {"锚筋重量", 0, 1e5, false},
+};
+
+void check_table_ranges(const std::string& path, double (*rows)[BOLT_TABLE_COLUMNS], long k) {
+    for (long i = 0; i < k; ++i)
+        for (int c = 0; c < BOLT_TABLE_COLUMNS; ++c) {
+            const BoltColumnRange& col = kBoltColumns[c];
+            RangeRow row = range_real(col.what, col.lo, col.hi, &rows[i][c], col.zero_ok);
+            RangeFault fault = range_find(&row, 1);
+            if (!fault.row) continue;
+            std::string where = path + fmt_string("第%ld行", i + 2);
+            std::string text = std::string(kBadTable) + "\n" + range_message(where.c_str(), fault);
+            plat_fatal(text.c_str(), BOM_CAPTION);
+        }
+}
+
 // Reads the bolt table and copies the first row of the bolt's diameter.
 // Returns whether a row matched.
 bool read_bolt_row() {
@@ -64,6 +100,7 @@ bool read_bolt_row() {
     for (long i = 0; i < k; ++i)
         for (int c = 0; c < BOLT_TABLE_COLUMNS; ++c) rows[i][c] = tok_double(&r);
     std::fclose(f);
+    check_table_ranges(path, rows, k);
     for (long i = 0; i < k; ++i) {
         if (rows[i][0] == g_anchor_bolt.bolt_dia) {
             take_row(rows[i]);
