@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <map>
+#include <ostream>
 #include <signal.h>
 #include <string>
 #include <sys/stat.h>
@@ -211,6 +212,9 @@ std::string quote(const std::string& s) {
     for (char ch : s) q += ch == '\'' ? std::string("'\\''") : std::string(1, ch);
     return q + "'";
 }
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const RegressCase& c, std::ostream* os) { *os << c.name; }
 
 class DamagedInput : public testing::TestWithParam<RegressCase> {};
 
