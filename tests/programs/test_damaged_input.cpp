@@ -277,4 +277,65 @@ std::string case_name(const testing::TestParamInfo<RegressCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Regress, DamagedInput, testing::ValuesIn(all_cases()), case_name);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(DamagedInput);
 
+// A drawing run ended by a signal while its drawing is half written (here:
+// waiting for the answer to its question about the bolt cage) leaves
+// neither the temporary file nor a drawing.
+TEST(InterruptedDrawing, SignalLeavesNoTemporaryFile) {
+    for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+        std::string root = h_make_root(true);
+        ASSERT_FALSE(root.empty());
+        h_write(root + "/c/TFD/program/T_Name.txt", "C:\\TFD\\jobs\\draw_slab.cad\n");
+        std::string temp = root + "/c/TFD/jobs/draw_slab.dxf.tmp";
+        int in[2];
+        ASSERT_EQ(pipe(in), 0);
+        int fnull = open("/dev/null", O_RDWR);
+        std::string exe = h_bin_dir() + "/slab_column_drawing";
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(in[0], 0);
+            close(in[1]);
+            dup2(fnull, 1);
+            dup2(fnull, 2);
+            setenv("TFD_ROOT", root.c_str(), 1);
+            if (chdir(root.c_str()) != 0) _exit(126);
+            execl(exe.c_str(), exe.c_str(), (char*)nullptr);
+            _exit(127);
+        }
+        close(in[0]);
+        bool seen = false;
+        for (int i = 0; i < 500 && !seen; ++i) {
+            seen = h_exists(temp);
+            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(seen) << "the drawing never started";
+        kill(pid, sig);
+        int st = 0;
+        waitpid(pid, &st, 0);
+        close(in[1]);
+        close(fnull);
+        EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == sig) << "signal " << sig;
+        EXPECT_FALSE(h_exists(temp)) << "signal " << sig;
+        EXPECT_FALSE(h_exists(root + "/c/TFD/jobs/draw_slab.dxf")) << "signal " << sig;
+        h_cleanup(root);
+    }
+}
+
+// A missing uplift table is named as itself and found before the report is
+// opened: the previous report stays as it was.
+TEST(UpliftTables, MissingTableIsNamedBeforeTheReportIsOpened) {
+    for (const char* table : {"T_TableA1.txt", "T_TableA2.txt"}) {
+        std::string root = h_make_root(true);
+        ASSERT_FALSE(root.empty());
+        std::string res = root + "/c/TFD/jobs/dug5.res";
+        h_write(res, "previous report\n");
+        std::remove((root + "/c/TFD/program/" + table).c_str());
+        ProgRun r = h_run(root, "half_dug_column_design", {"C:\\TFD\\jobs\\dug5.dat"});
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_NE(r.err.find(h_utf8(std::string("不能打开数据文件(") + table + ")!")), std::string::npos)
+            << r.err;
+        EXPECT_EQ(h_read(res), "previous report\n");
+        h_cleanup(root);
+    }
+}
+
 }  // namespace
