@@ -18,6 +18,8 @@
 namespace {
 
 const char* const kBadTable = "D_bolt_cad.txt文件数据有误!";
+// Stirrups of one bolt cage: a 20 m bolt at a 20 mm pitch.
+const double kMaxCageStirrups = 1000;
 
 // Embedded depth of a bolt: from the bolt end to the foundation top.
 double embedded_depth() {
@@ -126,6 +128,14 @@ void recompute_length(bool matched) {
         b.rod_length = a + b.projecting_length + 6.25 * d;
     if (b.stirrup_spacing != 0.0) {
         b.stirrup_count = (double)tok_trunc(a / b.stirrup_spacing + 1.0);
+        // Every stirrup is drawn: a count beyond what a cage can hold comes
+        // from a damaged depth or spacing, never from a foundation.
+        if (!(b.stirrup_count <= kMaxCageStirrups)) {
+            std::string text = fmt_string(
+                "地栓箍筋个数%.0f超过%d，不能绘制(埋深%.0f mm，D_bolt_cad.txt中箍筋间距%g mm)!",
+                b.stirrup_count, (int)kMaxCageStirrups, a, b.stirrup_spacing);
+            plat_fatal(text.c_str(), BOM_CAPTION);
+        }
     } else if (matched) {
         // A bolt row without its stirrup spacing is a fault of the table.
         std::string what = fmt_string("M%ld地栓箍筋间距", tok_trunc(d));

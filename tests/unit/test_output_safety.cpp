@@ -3,7 +3,9 @@
 // are not finite, and the plausible-range tables.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <cstring>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -11,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "design/checks.h"
+#include "design/design.h"
 #include "platform/fmt.h"
 #include "platform/outfile.h"
 #include "platform/plat.h"
@@ -235,6 +239,18 @@ TEST(Ranges, MessageNamesFileValueAndRange) {
     const RangeRow ar = range_array("台阶宽", 0, 1e5, arr, &n, 2);
     EXPECT_EQ(h_utf8(range_message("F", range_find(&ar, 1))),
               h_utf8("F中台阶宽[2] = -5超出合理范围0～100000!"));
+}
+
+// A divisor test asks for a quotient that stays finite: a subnormal value
+// is positive, but a length divided by it is infinite.
+TEST(DivisorTest, SubnormalAndNonFiniteDivisorsAreRefused) {
+    std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\j.dat");
+    check_require_positive(1e-3, "d");
+    check_require_positive(DBL_MIN, "d");
+    EXPECT_EXIT(check_require_positive(1e-320, "d"), testing::ExitedWithCode(1),
+                "j.dat.*d = 9.99989e-321");
+    EXPECT_EXIT(check_require_positive(INFINITY, "d"), testing::ExitedWithCode(1), "j.dat");
+    EXPECT_EXIT(check_require_positive(0.0, "d"), testing::ExitedWithCode(1), "d = 0");
 }
 
 }  // namespace
