@@ -400,6 +400,25 @@ SettingsReader front_open_settings(const FrontProgram* p) {
 void front_close_settings(SettingsReader* r) {
     if (r->file) fclose(r->file);
     r->file = nullptr;
+    // Plausible ranges of the type settings (mm): the spacings divide the
+    // heights into the stirrups drawn, the sizes place them.
+    const TypeSettings& t = g_type_settings;
+    const RangeRow rows[] = {
+        range_real("内圈箍筋直径", 0, kBar, &t.ring_bar_dia),
+        range_real("内圈箍筋间距", 1, 1e4, &t.ring_bar_spacing, true),
+        range_real("架立筋长度", -kLength, kLength, &t.erection_bar_leg),
+        range_real("架立筋直径", 0, kBar, &t.erection_bar_dia),
+        range_real("防风化层混凝土高度", -kLength, kLength, &t.ring_concrete_height),
+        range_real("防风化层碎石高度", -kLength, kLength, &t.ring_gravel_height),
+        range_real("防风化层混凝土强度等级", 0, 100, &t.ring_grade),
+        range_real("护帽高度", -kLength, kLength, &t.cap_rise),
+        range_real("护帽埋入深度", -kLength, kLength, &t.cap_embed),
+    };
+    RangeFault fault = range_find(rows, sizeof rows / sizeof rows[0]);
+    if (fault.row) {
+        std::string text = std::string(r->name) + "文件数据有误!\n" + range_message(r->name, fault);
+        plat_fatal(text.c_str(), r->caption);
+    }
 }
 
 void front_read_angle_block(SettingsReader* r, double* first, double* second, double* third) {
