@@ -121,6 +121,13 @@ const TableColumnRange kTableRanges[] = {
     {"T_B7230.txt", 4, "承载力系数Mc", 0, 1000},
 };
 
+void check_rows(const RangeRow* rows, size_t n, const char* file, const char* caption) {
+    RangeFault fault = range_find(rows, n);
+    if (!fault.row) return;
+    g_text = range_message(fmt_string("数据文件(%s)", file).c_str(), fault);
+    plat_fatal(g_text.c_str(), caption);
+}
+
 void check_table_ranges(const char* file, const TableScratch& t, int cols, const char* caption) {
     for (const TableColumnRange& c : kTableRanges) {
         if (std::strcmp(c.file, file) != 0 || c.column > cols) continue;
@@ -282,6 +289,13 @@ void table_read_unit_weights() {
     u.reinforced = tok_double(&r.tok);
     u.reinforced_buoyant = tok_double(&r.tok);
     fclose(f);
+    const RangeRow rows[] = {
+        range_real("混凝土重度", 0, 100, &u.concrete),
+        range_real("混凝土浮重度", 0, 100, &u.concrete_buoyant),
+        range_real("钢筋混凝土重度", 0, 100, &u.reinforced),
+        range_real("钢筋混凝土浮重度", 0, 100, &u.reinforced_buoyant),
+    };
+    check_rows(rows, 4, file, kCapRigid);
 }
 
 void table_read_limits() {
@@ -296,6 +310,14 @@ void table_read_limits() {
     l.plate_min_ratio = tok_double(&r.tok);
     l.eccentricity_limit = tok_double(&r.tok);
     fclose(f);
+    const RangeRow rows[] = {
+        range_real("最小埋深", 0, 100, &l.min_depth),
+        range_real("主柱最小配筋率", 0, 100, &l.column_min_ratio),
+        range_real("底板配筋率限值", 0, 100, &l.plate_ratio_limit),
+        range_real("底板最小配筋率", 0, 100, &l.plate_min_ratio),
+        range_real("偏心距限值", 0, 100, &l.eccentricity_limit),
+    };
+    check_rows(rows, 5, file, kCapRigid);
 }
 
 // ---------------------------------------------------------------------------
