@@ -71,6 +71,7 @@ const char* design_closing_text(long program_type, long calc_mode) {
 }
 
 int design_main(int argc, char** argv, void (*design_run)()) {
+    fmt_set_refusal_caption(DESIGN_CAPTION);
     design_reset();
     FILE* f = plat_fopen("c:\\Vekmar\\ZuliPath.txt", "r");
     if (!f) plat_fatal("不能打开c:\\Vekmar\\ZuliPath.txt文件!", DESIGN_CAPTION_START);

@@ -238,6 +238,7 @@ void frame_show_summary(const FrameSummary& in) {
 }
 
 int frame_main(FrameDriver driver, FrameSummarySource summary) {
+    fmt_set_refusal_caption(kSettingsCaption);
     frame_read_paths();
     frame_read_settings();
     driver();
