@@ -227,6 +227,15 @@ TEST_F(OutputSafety, FormatterRefusesNonFiniteNumbersNamingTheFile) {
         testing::ExitedWithCode(1), "list.txt");
     EXPECT_EXIT(
         {
+            OutFile o;
+            if (!outfile_open(&o, "C:\\out\\sheet.dxf")) std::exit(3);
+            fmt_fprintf(o.file, "%f\n", std::nan(""));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "sheet\\.dxf\\)");
+    EXPECT_FALSE(h_exists(host("sheet.dxf.tmp")));
+    EXPECT_EXIT(
+        {
             char buf[32];
             fmt_snprintf(buf, sizeof buf, "%g", INFINITY);
             std::exit(0);
