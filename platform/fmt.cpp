@@ -208,7 +208,13 @@ bool word_char(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'
 
 [[noreturn]] void refuse_nonfinite(const char* file) {
     std::string text = "计算结果中有无效数值(非有限数)，不能写入文件";
-    if (file && *file) text += std::string("(") + file + ")";
+    if (file && *file) {
+        // An output written under its temporary name is named as itself.
+        std::string name = file;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+            name.erase(name.size() - 4);
+        text += "(" + name + ")";
+    }
     text += "!";
     plat_fatal(text.c_str(), g_refusal_caption);
 }

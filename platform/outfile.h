@@ -25,3 +25,20 @@ bool outfile_open(OutFile* o, const std::string& path);
 bool outfile_commit(OutFile* o);
 // Closes and removes the temporary file (nothing when none is open).
 void outfile_discard(OutFile* o);
+
+// Renames a complete temporary file over its output (an existing output
+// that is read-only is refused: false, the temporary file removed).  While
+// a run defers its renames, the rename waits for outfile_finish_run, so
+// that a run refused after one output is complete keeps every previous
+// output; the temporary file stays registered for removal until then.
+bool outfile_rename_into_place(const std::string& temp_path, const std::string& path);
+// The name to read an output by in the run that writes it: its temporary
+// file while the rename waits, else the output itself.  Names are matched
+// as the platform opens them (without regard to letter case).
+std::string outfile_read_name(const std::string& path);
+// From here on, outputs are renamed into place only by outfile_finish_run.
+void outfile_defer_renames();
+// Renames every output completed since outfile_defer_renames, in order.
+// False when one cannot be renamed (*failed: its name); the ones after it
+// are removed.
+bool outfile_finish_run(std::string* failed);

@@ -286,6 +286,8 @@ const char* plat_written_name(FILE* f) {
 bool plat_temp_register(const char* path) {
     std::string host = plat_host_path(path);
     if (host.size() >= sizeof g_temps[0].host) return false;
+    for (TempSlot& t : g_temps)
+        if (t.used && host == t.host) return true;
     for (TempSlot& t : g_temps) {
         if (t.used) continue;
         std::memcpy(t.host, host.c_str(), host.size() + 1);

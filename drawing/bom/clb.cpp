@@ -167,7 +167,8 @@ void bom_write_clb() {
 
 void bom_read_clb() {
     std::string path = g_drawing_paths.install_dir + "D_Clb.txt";
-    FILE* f = plat_fopen(path.c_str(), "r");
+    // The list this run has just written may still wait for its rename.
+    FILE* f = plat_fopen(outfile_read_name(path).c_str(), "r");
     if (!f) plat_fatal("不能打开材料表文件!", BOM_CAPTION);
     std::string text = "材料表文件" + clb_name() + "数据有误或不完整!";
     TokenReader r{f, text.c_str(), BOM_CAPTION};

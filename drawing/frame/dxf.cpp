@@ -11,6 +11,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 
 DxfOutput g_dxf;
@@ -329,13 +330,10 @@ void dxf_close() {
         std::string text = "写DXF文件" + g_dxf.path + "失败!";
         plat_fatal(text.c_str(), kCaption);
     }
-    if (plat_file_read_only(g_dxf.path.c_str()) ||
-        plat_rename(g_dxf.temp_path.c_str(), g_dxf.path.c_str()) != 0) {
-        plat_remove(g_dxf.temp_path.c_str());
+    if (!outfile_rename_into_place(g_dxf.temp_path, g_dxf.path)) {
         std::string text = "不能建立DXF文件" + g_dxf.path + "!";
         plat_fatal(text.c_str(), kCaption);
     }
-    plat_temp_unregister(g_dxf.temp_path.c_str());
 }
 
 // ---- Entity writers -------------------------------------------------------

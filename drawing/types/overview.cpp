@@ -11,6 +11,7 @@
 #include "drawing/frame/sheet.h"
 #include "drawing/types/overview_views.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 #include "platform/ranges.h"
 
@@ -293,9 +294,15 @@ void front_draw_overview() {
 
 int front_overview_main() {
     fmt_set_refusal_caption("基础绘图程序");
+    outfile_defer_renames();
     frame_read_paths();
     frame_read_settings();
     front_draw_overview();
+    std::string failed;
+    if (!outfile_finish_run(&failed)) {
+        std::string text = "不能建立文件" + failed + "!";
+        plat_fatal(text.c_str(), "基础绘图程序");
+    }
     plat_message_box("一览图图形生成成功!", g_drawing_paths.job_path.c_str(),
                      PLAT_MB_OK | PLAT_MB_ICONINFORMATION);
     return 0;

@@ -74,6 +74,49 @@ TEST_F(OutputSafety, FatalEndHalfWayKeepsThePreviousFile) {
     EXPECT_FALSE(h_exists(host("keep.txt.tmp")));
 }
 
+void write_whole(const char* path, const char* text) {
+    OutFile o;
+    if (!outfile_open(&o, path)) std::exit(3);
+    fmt_fprintf(o.file, "%s", text);
+    if (!outfile_commit(&o)) std::exit(4);
+}
+
+// A run that defers its renames replaces its outputs together at its end:
+// refused after one output is complete, it keeps every previous one.
+TEST_F(OutputSafety, DeferredRenamesWaitForTheEndOfTheRun) {
+    h_write(host("b.txt"), "previous b\n");
+    EXPECT_EXIT(
+        {
+            outfile_defer_renames();
+            OutFile a;
+            OutFile b;
+            if (!outfile_open(&a, "C:\\out\\keep.txt")) std::exit(3);
+            fmt_fprintf(a.file, "new a\n");
+            if (!outfile_commit(&a)) std::exit(4);
+            if (outfile_read_name("C:\\out\\KEEP.txt") != a.temp_path) std::exit(5);
+            if (!outfile_open(&b, "C:\\out\\b.txt")) std::exit(6);
+            plat_fatal("refused", "test");
+        },
+        testing::ExitedWithCode(1), "refused");
+    EXPECT_EQ(h_read(host("keep.txt")), "previous\n");
+    EXPECT_EQ(h_read(host("b.txt")), "previous b\n");
+    EXPECT_FALSE(h_exists(host("keep.txt.tmp")));
+    EXPECT_FALSE(h_exists(host("b.txt.tmp")));
+
+    EXPECT_EXIT(
+        {
+            outfile_defer_renames();
+            // Written twice: the later file stands.
+            write_whole("C:\\out\\keep.txt", "first\n");
+            write_whole("C:\\out\\keep.txt", "second\n");
+            std::string failed;
+            std::exit(outfile_finish_run(&failed) ? 0 : 7);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(h_read(host("keep.txt")), "second\n");
+    EXPECT_FALSE(h_exists(host("keep.txt.tmp")));
+}
+
 // The read-only attribute binds every user: judged by the write bits, so a
 // test run as root sees it too.
 TEST_F(OutputSafety, ReadOnlyOutputIsRefusedNotReplaced) {
@@ -182,6 +225,15 @@ TEST_F(OutputSafety, FormatterRefusesNonFiniteNumbersNamingTheFile) {
             std::exit(0);
         },
         testing::ExitedWithCode(1), "list.txt");
+    EXPECT_EXIT(
+        {
+            OutFile o;
+            if (!outfile_open(&o, "C:\\out\\sheet.dxf")) std::exit(3);
+            fmt_fprintf(o.file, "%f\n", std::nan(""));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(1), "sheet\\.dxf\\)");
+    EXPECT_FALSE(h_exists(host("sheet.dxf.tmp")));
     EXPECT_EXIT(
         {
             char buf[32];
