@@ -225,6 +225,30 @@ std::string fuzz_describe(const FuzzDoc& doc, const FuzzEdit& e) {
     return "?";
 }
 
+static std::string line_at(const std::string& bytes, size_t i) {
+    size_t start = bytes.rfind('\n', i);
+    start = start == std::string::npos ? 0 : start + 1;
+    size_t stop = bytes.find('\n', i);
+    if (stop == std::string::npos) stop = bytes.size();
+    int line = 1;
+    for (size_t k = 0; k < start; k++) line += bytes[k] == '\n';
+    std::string text = bytes.substr(start, std::min<size_t>(stop - start, 120));
+    while (!text.empty() && text.back() == '\r') text.pop_back();
+    return "line " + std::to_string(line) + ": " + text;
+}
+
+bool fuzz_find_huge_number(const std::string& bytes, std::string* where) {
+    size_t run = 0;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        run = isdigit((unsigned char)bytes[i]) ? run + 1 : 0;
+        if (run >= 40) {
+            if (where) *where = line_at(bytes, i);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool fuzz_find_nonfinite(const std::string& bytes, std::string* where) {
     size_t n = bytes.size(), i = 0;
     while (i < n) {
@@ -242,17 +266,7 @@ bool fuzz_find_nonfinite(const std::string& bytes, std::string* where) {
         std::string word = bytes.substr(i, j - i);
         for (char& ch : word) ch = (char)tolower((unsigned char)ch);
         if (word == "nan" || word == "inf" || word == "infinity") {
-            if (where) {
-                size_t start = bytes.rfind('\n', i);
-                start = start == std::string::npos ? 0 : start + 1;
-                size_t stop = bytes.find('\n', i);
-                if (stop == std::string::npos) stop = n;
-                int line = 1;
-                for (size_t k = 0; k < start; k++) line += bytes[k] == '\n';
-                std::string text = bytes.substr(start, std::min<size_t>(stop - start, 120));
-                while (!text.empty() && text.back() == '\r') text.pop_back();
-                *where = "line " + std::to_string(line) + ": " + text;
-            }
+            if (where) *where = line_at(bytes, i);
             return true;
         }
         i = j;

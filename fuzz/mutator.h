@@ -73,3 +73,8 @@ std::string fuzz_describe(const FuzzDoc& doc, const FuzzEdit& edit);
 // stepped over so that a trail byte is never taken for a letter.  *where
 // (may be null) gets the line number and the line.
 bool fuzz_find_nonfinite(const std::string& bytes, std::string* where);
+
+// Whether bytes hold a number of 40 or more digits before its decimal
+// point: a finite value no foundation has (1e308 printed with "%f"), which
+// shows that a value passed the readers unchecked.
+bool fuzz_find_huge_number(const std::string& bytes, std::string* where);

@@ -13,9 +13,9 @@
 // installation back.  A run is a finding when the program crashes (signal
 // or sanitizer report), overruns the time limit or the file size limit,
 // leaves a temporary file, writes a drawing data file without END or a
-// DXF without EOF, writes "nan" or "inf" into any file, or ends with an
-// error having changed or removed a previous drawing data file, DXF or
-// hand-off file.  A finding is run again without the fork server, cut down
+// DXF without EOF, writes "nan" or "inf" or a number of 40 digits into any
+// file, or ends with an error having changed or removed a previous drawing
+// data file, DXF or hand-off file.  A finding is run again without the fork server, cut down
 // to the fewest edits that still show it and saved as <out>/<target>-<n>/
 // (case.txt and root/).
 #include <dirent.h>
@@ -506,6 +506,10 @@ Finding check_run(const Scenario& s, const std::string& root, const Tree& before
             f = {"nonfinite", "nan or inf in a " + ext + " file", rel + " " + where};
             return f;
         }
+        if (fuzz_find_huge_number(bytes, &where)) {
+            f = {"huge", "number of 40 or more digits in " + base_of(rel), rel + " " + where};
+            return f;
+        }
     }
     if (rc != 0) {
         // A refused run keeps the previous drawing data file, DXF and
@@ -669,7 +673,13 @@ std::string write_reproducer(const Candidate& c) {
         struct stat st;
         if (stat(dir.c_str(), &st) != 0) break;
     }
+    // Of the corpus files that the sample lacks, the job's own file.
+    std::string job_rel = s.job;
+    for (char& ch : job_rel)
+        if (ch == '\\') ch = '/';
+    if (job_rel.size() > 2 && job_rel[1] == ':') job_rel = std::string(1, (char)tolower(job_rel[0])) + job_rel.substr(2);
     for (const std::string& rel : g_extra) {
+        if (lower(rel) != lower(job_rel) || rel == s.seed_rel) continue;
         make_dirs(dir + "/root/" + parent_of(rel));
         copy_file(g_opt.fuzz + "/corpus/" + g_opt.target + "/" + rel, dir + "/root/" + rel);
     }

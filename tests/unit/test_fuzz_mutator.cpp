@@ -77,6 +77,16 @@ TEST(FuzzMutator, NonFiniteWordsAreFound) {
     EXPECT_EQ(where, "line 3:   P = inf kPa");
 }
 
+TEST(FuzzMutator, NumbersOfFortyDigitsAreFound) {
+    // 1e40 printed with "%.2f" has 41 digits; the largest count a sheet
+    // holds has a handful.
+    std::string huge = "  La = 10000000000000000303786028427003666890752.00 mm\n";
+    std::string where;
+    ASSERT_TRUE(fuzz_find_huge_number("x\n" + huge, &where));
+    EXPECT_EQ(where, "line 2: " + huge.substr(0, huge.size() - 1));
+    EXPECT_FALSE(fuzz_find_huge_number(" 9007199254740992 2147483647 123456789012345678901234567890123456789\n", nullptr));
+}
+
 TEST(FuzzMutator, MutantsNameRealPlacesAndRepeatWithTheSeed) {
     FuzzDoc doc = fuzz_parse("TYPE\n 2 1\nDESI\n 335 335 335 25\n 20 16 14 14\nEND\n");
     FuzzRng a{42}, b{42};
