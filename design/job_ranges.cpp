@@ -112,7 +112,10 @@ const RangeRow kAngle[] = {
     range_real("插入角钢尺寸", -kLength, kLength, &A.leg_extra[3]),
 };
 
+// The first value of the tower-height section is the angle of the line
+// direction on the plan layout, passed through to the drawing data file.
 const RangeRow kDraw[] = {
+    range_real("线路方向角", -360, 360, &D.draw_param),
     range_real("塔高表行数", 0, kItems, &D.row_count),
     range_array("塔高", 0, 1000, &D.tower_height[1], &D.row_count, DESIGN_MAX_ITEMS),
     range_array("根开", 0, kLength, &D.opening_a[1], &D.row_count, DESIGN_MAX_ITEMS),

@@ -304,6 +304,7 @@ const RangeRow kXcjg[] = {
 };
 
 const RangeRow kDraw[] = {
+    range_real("线路方向角", -360, 360, &T.draw_param),
     range_array("塔高", 0, 1000, T.tower_height, &T.row_count, FRONT_MAX_DRAW_ROWS),
     range_array("根开", 0, kLength, T.opening_a, &T.row_count, FRONT_MAX_DRAW_ROWS),
     range_array("根开", 0, kLength, T.opening_b, &T.row_count, FRONT_MAX_DRAW_ROWS),
