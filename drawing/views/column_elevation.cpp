@@ -124,7 +124,6 @@ void view_column_elevation_rebar(double x, double y, double s) {
     const bool short_bars =
         g_program_traits.split_main_bars != 0 && la < g.base_thickness - g.bottom_cover;
     const double yb = short_bars ? y - la / s : y - T + 2;
-    const double hook = 40 * g.column_bar_dia / s;   // drawn length of 40 d
 
     // 1. Axis.
     dxf_line_center(x - 6 * t, y - T - 6, x + (200 / s + H + 6) * t, y + Hs + 200 / s + 6);
@@ -167,12 +166,16 @@ void view_column_elevation_rebar(double x, double y, double s) {
     dxf_wide_line(bar_top_x(0), bar_top_y(0), bar_foot_x(0), yb, 0.8);
     int i = 2;
     for (; i <= e.n / 2; ++i) dxf_wide_line(bar_top_x(i - 1), bar_top_y(i - 1), bar_foot_x(i - 1), yb, 0.8);
+    // The axis of a leaning column passes (x, y - T) at the foundation
+    // bottom: at height yy it lies at x + (yy - (y - T)) t.
+    auto axis_x = [&](double yy) { return x + (yy - (y - T)) * t; };
+    // The middle bar of an odd count runs down the axis to its foot.
     if (text_integer(e.n) % 2 != 0)
-        dxf_wide_line(bar_top_x(i - 1) + 0.2, bar_top_y(i - 1), x + T * t - hook * t, yb, 0.4);
+        dxf_wide_line(bar_top_x(i - 1) + 0.2, bar_top_y(i - 1), axis_x(yb), yb, 0.4);
 
-    // 6. Bar ends in the base.
+    // 6. Bar ends in the base, from the axis at their height.
     double yh = short_bars ? yb + 2 : y - T + 4;
-    stirrup_twin(e, x + T * t - hook * t, yh, x + T * t - (hook - 1) * t, yh - 1);
+    stirrup_twin(e, axis_x(yh), yh, axis_x(yh - 1), yh - 1);
     if (la < g.base_thickness - g.bottom_cover) {
         half_line(e, x + 5 * t, y - T + 5, 0);
         if (t != 0) half_line(e, x + 4 * t, y - T + 4, 2);
@@ -181,12 +184,12 @@ void view_column_elevation_rebar(double x, double y, double s) {
     // 7. Stirrups 100 mm above and below the step top.
     for (int k = 1; k >= -1; k -= 2) stirrup(e, x + (T + k * V) * t, y + k * V);
 
-    // 8. Column stirrups.
+    // 8. Column stirrups, each from the axis at its height y + Y.
     long m = text_integer(g_rebar.stirrup_spaces);
     double Y = V;
     for (long j = 1; j <= m - 3; ++j) {
         Y += P;
-        stirrup_twin(e, x + (T + V + Y) * t, y + Y, x + (T + V - 5 + Y - 1) * t, y + Y - 1);
+        stirrup_twin(e, x + (T + Y) * t, y + Y, x + (T + Y - 1) * t, y + Y - 1);
     }
 
     // 9. Ground line with its hatch.
@@ -204,9 +207,10 @@ void view_column_elevation_rebar(double x, double y, double s) {
     if (g_program_traits.bolted_column != 0) {
         section_marks_vertical(e, yA, g.load_kind == 2 ? "B" : "A", true);
     } else {
-        section_mark_turned(e, x + 3 + (W / 2 + 10) * cs, yA - 2 - (W / 2 + 10) * sn, 1);
-        section_mark_turned(e, x + 3 + e.hb * t - (W / 2 + 10) * cs,
-                            yA - 2 + (W / 2 + 10) * sn, -1);
+        // Both marks stand (W/2 + 10) off the axis where it crosses yA.
+        double xa = x + (e.hb - 2 * P) * t;
+        section_mark_turned(e, xa + 3 + (W / 2 + 10) * cs, yA - 2 - (W / 2 + 10) * sn, 1);
+        section_mark_turned(e, xa + 3 - (W / 2 + 10) * cs, yA - 2 + (W / 2 + 10) * sn, -1);
     }
 
     // 11. The 100 mm marks at the step top.
