@@ -14,6 +14,7 @@
 #include "drawing/types/foundation.h"
 #include "drawing/views/gauge.h"
 #include "platform/plat.h"
+#include "platform/tokens.h"
 
 const ViewConstants g_view_constants = {5.0};
 
@@ -264,10 +265,12 @@ void view_stub_angle(double x, double y, double s) {
     double L = ia.angle_length;
     int rows = (int)text_integer(ia.anchor_rows);
     if (ia.connection_form == 3 && (rows == 1 || rows == 2)) {
-        double d = ia.anchor_dia, n = ia.anchor_count;
-        double kr = rows == 1 ? n / 2 : n / 4;
-        L = 1.5 * d + kr * 8 * d + b + 15 + ia.extension + 0.5;
-        if (ia.thickness >= 15) L += 5;
+        // The bill's length of the angle cut to the rods, in whole
+        // millimetres as its row shows it; 5 more above 15 thick.
+        double d = ia.anchor_dia, kr = ia.anchor_count * (rows == 1 ? 0.5 : 0.25);
+        double l1 = ia.extension + b + 8.0 * kr * d + 1.5 * d + 15.0;
+        if (ia.thickness > 15.0) l1 += 5.0;
+        L = (double)tok_trunc(l1);
     }
     dim_inclined_along_right(x + 13, y1 - 120, 5, 118, L, 0.09);
     dim_inclined_along_left(x - 15, y1 - 55 * ca + 0.9, 5, 55 * ca, ia.extension, 0.09);

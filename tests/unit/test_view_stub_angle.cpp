@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/items.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
@@ -246,22 +247,30 @@ TEST_F(StubAngle, RowCodeTwoReadsTheGaugeTableAndStaggersTheLines) {
     EXPECT_EQ(texts_of(out, "2x60"), 1u);
 }
 
-// Connection form 3: L = 1.5 d + (n/2) 8 d + b + 15 + extension + 0.5, and 5
-// more from t = 15: 30 + 640 + 100 + 15 + 500.5 = 1285.5.
+// Connection form 3: L = extension + b + (n/2) 8 d + 1.5 d + 15, and 5 more
+// above 15 thick, as the bill's row j1 has it: 500 + 100 + 640 + 30 + 15 =
+// 1285; with two rows (n/4) 500 + 100 + 320 + 30 + 15 = 965.  The detail
+// prints the bill's number, also for an angle exactly 15 thick.
 TEST_F(StubAngle, FormThreeLengthFromTheRods) {
     g_inserted_angle.connection_form = 3;
     struct Row {
         double t, rows;
         const char* L;
         const char* cast_in;
-    } rows[] = {{14.9, 1, "1285", "785"}, {15, 1, "1290", "790"},
-                {15, 2, "970", "470"},    {15, 3, "2650", "2150"}};
+        double bill;  // the bill's whole length, 0: not cut to the rods
+    } rows[] = {{14.9, 1, "1285", "785", 1285}, {15, 1, "1285", "785", 1285},
+                {16, 1, "1290", "790", 1290},   {15, 2, "965", "465", 965},
+                {16, 2, "970", "470", 970},     {15, 3, "2650", "2150", 0}};
     for (const Row& r : rows) {
         g_inserted_angle.thickness = r.t;
         g_inserted_angle.anchor_rows = r.rows;
         std::string out = capture([] { view_stub_angle(100, 100, 10); });
         EXPECT_EQ(texts_of(out, r.L), 1u) << r.t << " " << r.rows;
         EXPECT_EQ(texts_of(out, r.cast_in), 1u) << r.t << " " << r.rows;
+        if (r.bill > 0) {
+            bom_item_inserted_angle(1);
+            EXPECT_EQ(g_bom_table.length[1], r.bill) << r.t << " " << r.rows;
+        }
     }
 }
 
