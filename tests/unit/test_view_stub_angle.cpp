@@ -363,6 +363,29 @@ TEST_F(StubAngle, SectionOutlineAndRodProjection) {
     EXPECT_TRUE(holds(out, ptext(35, 76, 3, 0, "8")));   // weld at mid-leg (y + 5), one row
 }
 
+// The left letter of the section mark B-B stands left of its stroke, clear
+// of the top anchoring-rod mark (8 rods).
+TEST_F(StubAngle, LeftSectionLetterClearsTheRods) {
+    std::string out = capture([] { view_stub_bolts_on_plate(100, 100, 10); });
+    auto has = [&](const std::function<void()>& w) { return out.find(capture(w)) != std::string::npos; };
+    EXPECT_TRUE(has([] { dxf_text_centered(83.5, 93, 3, -5, "B", 1); }));
+    EXPECT_FALSE(has([] { dxf_text_centered(89, 93, 3, -5, "B", 1); }));
+}
+
+// Weld hatching of the locating plate at (100, 100): 11 strokes 1.7 apart on
+// both inner edges; the last one on the lower edge starts at 92 + 17 = 109
+// and ends at 109.87, on the plate (its edge at 100 + 130/12 = 110.83).
+TEST_F(StubAngle, LocatingPlateHatchStaysOnThePlate) {
+    std::string out = capture([] { view_locating_plate(100, 100, 7); });
+    const double hs = 0.8666666666666666;
+    for (int i = 0; i < 11; i++) {
+        double hx = 100 - 8 + i * 0.17 * 10, hy = 100 + 9.75 - i * 0.17 * 10;
+        EXPECT_TRUE(holds(out, line(91, hy, 91 + hs, hy - hs))) << i;
+        EXPECT_TRUE(holds(out, line(hx, 90.25, hx + hs, 90.25 + hs))) << i;
+    }
+    EXPECT_LT(100 - 8 + 10 * 1.7 + hs, 100 + 10.833333333333332);
+}
+
 TEST_F(StubAngle, LocatingPlateHoleText) {
     struct Row {
         double dia;
