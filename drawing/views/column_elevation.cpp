@@ -230,10 +230,13 @@ void view_column_elevation_rebar(double x, double y, double s) {
     double x_label = plain ? x + B / 2 - 5 : x + B / 2;
     double n = e.n;
     bool split = g_program_traits.split_main_bars != 0;
+    // The bills of the inclined columns number the inclined main bars, also
+    // for the excavated inclined column that is labelled like a straight one.
+    bool inclined_items = !plain || kind == DRAWING_KIND_HALF_DUG_INCLINED;
 
     double y_start = y + Hs - 3;
     if (!plain && perpendicular_top) y_start -= ((W - 2) + (H - 2) * t) * sn;
-    sym_leader_bubble_right(plain ? g_bom_refs.main_bars : g_bom_refs.main_bars_inclined,
+    sym_leader_bubble_right(inclined_items ? g_bom_refs.main_bars_inclined : g_bom_refs.main_bars,
                             x + W / 2 - 2 + e.off, y_start, x + W / 2 + 10, y + Hs + 7, x_end,
                             y + Hs + 7);
     text_pair_centered(split ? 4 : 4 * (n - 1), main_bar_mark(), d, x + B / 2 - 5, y + Hs + 8,
@@ -242,7 +245,7 @@ void view_column_elevation_rebar(double x, double y, double s) {
     if (split) {
         double ys = y + V + P / 2;
         sym_leader_straight_bubble_right(
-            plain ? g_bom_refs.side_bars : g_bom_refs.main_bars_inclined_alt,
+            inclined_items ? g_bom_refs.main_bars_inclined_alt : g_bom_refs.side_bars,
             x + W / 2 - 2 - sp, ys, x_end, ys);
         text_pair_centered(4 * (n - 2), main_bar_mark(), d, x_label, ys + 1, 0);
     }

@@ -338,6 +338,26 @@ TEST_F(ColumnElevation, LeaningColumnStirrupsAndBarEndsStartOnTheAxis) {
     }));
 }
 
+// The excavated inclined column (kind 311) is labelled like a straight
+// column, with the numbers its bill gives: the inclined main bars 7 and
+// their second item 8 (its bill has no plain main or side bars).
+TEST_F(ColumnElevation, ExcavatedInclinedColumnReadsTheInclinedBarItems) {
+    slab_column();
+    g_foundation.drawing_kind = 311;
+    g_program_traits.bolted_column = 0;
+    g_program_traits.split_main_bars = 1;
+    g_bom_refs.main_bars = 0;
+    g_bom_refs.side_bars = 0;
+    g_bom_refs.main_bars_inclined = 7;
+    g_bom_refs.main_bars_inclined_alt = 8;
+    std::string got = capture([] { view_column_elevation_rebar(100, 100, 20); });
+    // main bars from (108, 157) via (120, 167) to x + B/2 = 130; side bars at
+    // y + V + P/2 = 109.9 from 108 - 3.2
+    EXPECT_TRUE(has(got, [] { sym_leader_bubble_right(7, 108, 157, 120, 167, 130, 167); }));
+    EXPECT_TRUE(has(got, [] { sym_leader_straight_bubble_right(8, 104.8, 109.9, 130, 109.9); }));
+    EXPECT_FALSE(has(got, [] { sym_leader_bubble_right(0, 108, 157, 120, 167, 130, 167); }));
+}
+
 TEST_F(ColumnElevation, FewerThanTwoBarsPerSideAreRefused) {
     slab_column();
     g_foundation.column_bars_per_side = 1;
