@@ -166,7 +166,9 @@ void front_layout_rock_anchor() {
     view_rock_anchor_section(265.0, 130.0, S());
     view_rock_anchor_concrete(265.0, 350.0, E());
     view_rock_anchor_elevation(135.0, 350.0, E());
-    view_plan_layout(135.0, 130.0, D(), E());
+    // Footprints at the footprint scale of the other sheets; the elevation
+    // scale would draw them over the section view.
+    view_plan_layout(135.0, 130.0, D(), 60.0);
     view_bolt_detail(415.0, 330.0, 5.0);
     frame_draw_notes(465.0, 260.0);
     end_sheet();

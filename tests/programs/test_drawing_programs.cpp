@@ -6,6 +6,7 @@
 // captions of each program and of the drawing start-up.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -438,6 +439,34 @@ TEST(DrawingCompressionRun, FollowsTheTensionRun) {
         EXPECT_FALSE(dxf_contents(h_read(dxf)).has_text("材 料 表"));
         h_cleanup(root);
     }
+}
+
+// The rock direct-anchor sheet draws its plan layout at the footprint scale
+// 60 of the other sheets: each block of CAD_ROCK_ANCHOR_72, twice its outer
+// extent of 600 = 1200 square, is drawn 1200/60 = 20 square about
+// (135 -/+ 50, 130 -/+ 35) (tension: the legs 70 apart), not 1200/E, which
+// ran over the section view beside it.
+TEST(DrawingRockAnchorSheet, PlanLayoutAtTheFootprintScale) {
+    std::string root = h_make_root(true);
+    h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
+    h_write(h_host(root, JOB), CAD_ROCK_ANCHOR_72);
+    ProgRun r = h_run(root, "rock_anchor_drawing");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::string dxf = h_read(h_host(root, "C:\\TFD\\jobs\\test.dxf"));
+    auto line = [](double x1, double y1, double x2, double y2) {
+        char b[200];
+        std::snprintf(b, sizeof b, "  0\nLINE\n  8\n0\n 10\n%f\n 20\n%f\n 11\n%f\n 21\n%f\n", x1,
+                      y1, x2, y2);
+        return std::string(b);
+    };
+    for (double cx : {85.0, 185.0})
+        for (double cy : {95.0, 165.0}) {
+            EXPECT_NE(dxf.find(line(cx - 10, cy - 10, cx + 10, cy - 10)), std::string::npos)
+                << cx << " " << cy;
+            EXPECT_NE(dxf.find(line(cx + 10, cy + 10, cx - 10, cy + 10)), std::string::npos)
+                << cx << " " << cy;
+        }
+    h_cleanup(root);
 }
 
 // A foundation count of 0 would divide every figure of the summary box.
