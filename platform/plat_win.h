@@ -10,7 +10,8 @@ typedef int (*PlatMessageBoxW)(const wchar_t* text, const wchar_t* caption, unsi
 // Replaces the call; null restores MessageBoxW.  Returns the previous one.
 PlatMessageBoxW plat_win_set_message_box(PlatMessageBoxW fn);
 
-// GBK (code page 936) to UTF-16 and back.  A byte that is not GBK becomes
-// U+FFFD; a character that GBK lacks becomes '?'.
+// GBK (code page 936) to UTF-16 and back, as file names and box texts
+// need them.  A byte that is not GBK becomes the code page's replacement
+// character; a character that GBK lacks becomes '?'.
 std::wstring plat_win_wide(const char* gbk);
 std::string plat_win_gbk(const wchar_t* wide);
