@@ -408,7 +408,8 @@ int main(int argc, char** argv) {
     test_clock();
     test_processes();
 
-    std::printf("platform tests: %d checks, %d failed\n", g_checks, g_failed);
+    std::printf("platform tests (system code page %u): %d checks, %d failed\n", GetACP(), g_checks,
+                g_failed);
     remove_tree(g_dir_w);
     return g_failed;
 }
