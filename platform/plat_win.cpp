@@ -144,8 +144,12 @@ int plat_message_box(const char* text, const char* caption, unsigned flags) {
     if (to && std::strcmp(to, "stderr") == 0) {
         // The transcript is the same byte for byte as on other systems: no
         // CR is added before the line ends.
-        fflush(stderr);
-        _setmode(_fileno(stderr), _O_BINARY);
+        // (A program without a standard error handle writes nowhere.)
+        HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+        if (err && err != INVALID_HANDLE_VALUE) {
+            fflush(stderr);
+            _setmode(_fileno(stderr), _O_BINARY);
+        }
         return plat_box_to_stderr(text, caption, flags);
     }
     fflush(stdout);
