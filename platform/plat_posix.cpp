@@ -1,6 +1,7 @@
-// Platform layer: message boxes on standard error, Windows paths mapped onto
-// a folder tree, text-file helpers and the clock.
+// Platform layer on POSIX systems: message boxes on standard error, Windows
+// paths mapped onto a folder tree, GBK through iconv, the clock.
 #include "platform/plat.h"
+#include "platform/plat_internal.h"
 
 #include <cctype>
 #include <cerrno>
@@ -95,32 +96,7 @@ std::string plat_gbk_to_utf8(const char* gbk) { return convert(gbk, "GBK", "UTF-
 std::string plat_utf8_to_gbk(const char* utf8) { return convert(utf8, "UTF-8", "GBK"); }
 
 int plat_message_box(const char* text, const char* caption, unsigned flags) {
-    const char* kind = (flags & PLAT_MB_YESNO) ? "question"
-                       : (flags & PLAT_MB_ICONINFORMATION) ? "info" : "notice";
-    std::string block = "[" + plat_gbk_to_utf8(caption ? caption : "") + "] " + kind + "\n" +
-                        plat_gbk_to_utf8(text ? text : "") + "\n";
-    fflush(stdout);
-    fputs(block.c_str(), stderr);
-    fflush(stderr);
-    if (!(flags & PLAT_MB_YESNO)) return PLAT_IDOK;
-    char line[256];
-    if (!fgets(line, sizeof line, stdin)) return PLAT_IDNO;
-    std::string a = line;
-    while (!a.empty() && (a.back() == '\n' || a.back() == '\r' || a.back() == ' ' || a.back() == '\t'))
-        a.pop_back();
-    size_t s = 0;
-    while (s < a.size() && (a[s] == ' ' || a[s] == '\t')) ++s;
-    a = a.substr(s);
-    if (strcasecmp(a.c_str(), "y") == 0 || strcasecmp(a.c_str(), "yes") == 0 || a == "是")
-        return PLAT_IDYES;
-    // The answer may come in UTF-8 from a terminal: "是" is E6 98 AF.
-    if (a == "\xE6\x98\xAF") return PLAT_IDYES;
-    return PLAT_IDNO;
-}
-
-void plat_fatal(const char* text, const char* caption) {
-    plat_message_box(text, caption, PLAT_MB_OK | PLAT_MB_ICONINFORMATION);
-    exit(1);
+    return plat_box_to_stderr(text, caption, flags);
 }
 
 std::string plat_host_path(const char* path) {
@@ -185,39 +161,6 @@ int plat_rename(const char* from, const char* to) {
 
 bool plat_file_exists(const char* path) { return path_exists(plat_host_path(path)); }
 
-int plat_fclose_written(FILE* f) {
-    if (!f) return -1;
-    int bad = fflush(f) != 0 || ferror(f);
-    if (fclose(f) != 0) bad = 1;
-    return bad;
-}
-
-bool plat_read_line(FILE* f, char* buf, size_t size, bool* had_eol) {
-    if (had_eol) *had_eol = false;
-    if (size == 0) return false;
-    if (!fgets(buf, (int)size, f)) {
-        buf[0] = 0;
-        return false;
-    }
-    size_t n = std::strlen(buf);
-    if (n > 0 && buf[n - 1] == '\n') {
-        buf[--n] = 0;
-        if (had_eol) *had_eol = true;
-        if (n > 0 && buf[n - 1] == '\r') buf[--n] = 0;
-    } else if (n > 0 && buf[n - 1] == '\r') {
-        // CR as the last byte the buffer could take: a CR LF line end split
-        // by the buffer, or a lone CR at the end of the file.
-        int c = fgetc(f);
-        if (c == '\n' || c == EOF) {
-            buf[--n] = 0;
-            if (had_eol) *had_eol = (c == '\n');
-        } else {
-            ungetc(c, f);
-        }
-    }
-    return true;
-}
-
 std::string plat_join_args(int argc, char** argv) {
     std::string s;
     for (int i = 1; i < argc; ++i) {
@@ -228,26 +171,11 @@ std::string plat_join_args(int argc, char** argv) {
 }
 
 void plat_now(struct tm* out) {
-    const char* sde = getenv("SOURCE_DATE_EPOCH");
-    if (sde && *sde) {
-        char* end = nullptr;
-        long long v = strtoll(sde, &end, 10);
-        if (end && *end == 0) {
-            time_t t = (time_t)v;
-            gmtime_r(&t, out);
-            return;
-        }
+    time_t t;
+    if (plat_fixed_epoch(&t)) {
+        gmtime_r(&t, out);
+        return;
     }
-    time_t t = time(nullptr);
+    t = time(nullptr);
     localtime_r(&t, out);
-}
-
-bool plat_copy_fit(char* dst, size_t size, const char* src) {
-    size_t n = std::strlen(src);
-    if (n + 1 > size) {
-        if (size) dst[0] = 0;
-        return false;
-    }
-    std::memcpy(dst, src, n + 1);
-    return true;
 }
