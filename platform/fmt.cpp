@@ -104,12 +104,25 @@ void pad_out(Sink& out, const Spec& sp, const char* sign, size_t sign_len, const
 
 // Decimal digits of v into the end of buf (at least 40 bytes); returns the
 // first digit.  Zero gives "0".
+const char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 char* u64_digits(uint64_t v, char* end) {
     char* p = end;
-    do {
-        *--p = (char)('0' + v % 10);
-        v /= 10;
-    } while (v);
+    while (v >= 100) {
+        const unsigned r = (unsigned)(v % 100);
+        v /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * r, 2);
+    }
+    if (v >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * v, 2);
+    } else {
+        *--p = (char)('0' + v);
+    }
     return p;
 }
 
@@ -130,6 +143,24 @@ char* u128_digits(u128 v, char* end) {
 
 const int kFastMaxPrec = 22;  // 10^22 m < 2^127 for every 53-bit m
 
+// A finite a > 0 as m 2^e with m odd.
+void split_binary(double a, uint64_t* m, int* e) {
+    uint64_t bits;
+    std::memcpy(&bits, &a, sizeof bits);
+    const int biased = (int)((bits >> 52) & 0x7ff);
+    uint64_t mant = bits & ((1ull << 52) - 1);
+    int exp;
+    if (biased == 0) {
+        exp = -1074;  // subnormal: no hidden bit
+    } else {
+        mant |= 1ull << 52;
+        exp = biased - 1075;
+    }
+    const int tz = __builtin_ctzll(mant);
+    *m = mant >> tz;
+    *e = exp + tz;
+}
+
 struct Pow10 {
     u128 v[kFastMaxPrec + 1];
     Pow10() {
@@ -141,60 +172,60 @@ const Pow10 kPow10;
 
 u128 pow10_u128(int p) { return kPow10.v[p]; }
 
-// Fast path: a >= 0 finite, a < 2^127, p <= kFastMaxPrec.  Appends the
-// digits of the integer N = round(a 10^p), ties away from zero, to out (no
-// sign, no point), at least p + 1 of them.
-bool fixed_fast(double a, int p, Sink& out) {
-    if (p > kFastMaxPrec || !(a < 0x1p127)) return false;
-    char buf[96];
+// Fast path: a >= 0 finite, a < 2^127, p <= kFastMaxPrec.  Writes the
+// digits of the integer N = round(a 10^p), ties away from zero, to dst (no
+// sign, no point), at least p + 1 of them; returns their count, or 0 when
+// a or p is beyond the path.
+const size_t kFastDigits = 64;  // 39 integer digits and 22 decimals at most
+
+size_t fixed_fast(double a, int p, char* dst) {
+    if (p > kFastMaxPrec || !(a < 0x1p127)) return 0;
+    char buf[48];
     char* const end = buf + sizeof buf;
     uint64_t whole = 0;   // integer part (of a, then of the rounded value)
     u128 frac = 0;        // p fractional digits, rounded
-    bool big_whole = false;
-    u128 whole128 = 0;
-    if (a != 0) {
-        int e2;
-        double f = std::frexp(a, &e2);
-        uint64_t m = (uint64_t)std::ldexp(f, 53);
-        int e = e2 - 53;
-        int tz = __builtin_ctzll(m);
-        m >>= tz;
-        e += tz;
+    char* q;
+    if (a == 0) {
+        q = u64_digits(0, end);
+    } else {
+        uint64_t m;
+        int e;
+        split_binary(a, &m, &e);
         if (e >= 0) {
             // An integer: no rounding at all.
-            if (e + 64 - __builtin_clzll(m) <= 64) {
-                whole = m << e;
-            } else {
-                big_whole = true;
-                whole128 = (u128)m << e;
-            }
+            if (e + 64 - __builtin_clzll(m) <= 64)
+                q = u64_digits(m << e, end);
+            else
+                q = u128_digits((u128)m << e, end);
         } else {
             const int s = -e;
             whole = s < 64 ? m >> s : 0;
             const uint64_t fpart = s < 64 ? m & ((1ull << s) - 1) : m;
             const u128 scaled = (u128)fpart * pow10_u128(p);
             if (s < 128) {
-                u128 q = scaled >> s;
-                u128 r = scaled & (((u128)1 << s) - 1);
-                if (r >= ((u128)1 << (s - 1))) ++q;
-                frac = q;
+                u128 fq = scaled >> s;
+                const u128 r = scaled & (((u128)1 << s) - 1);
+                if (r >= ((u128)1 << (s - 1))) ++fq;
+                frac = fq;
             }
             // s >= 128: scaled < 2^127 <= half of 2^s, rounds down to 0.
-            if (frac == pow10_u128(p) && p >= 0) {
+            if (frac == pow10_u128(p)) {
                 frac = 0;
                 ++whole;
             }
+            q = u64_digits(whole, end);
         }
     }
-    char* q = big_whole ? u128_digits(whole128, end) : u64_digits(whole, end);
-    out.put(q, (size_t)(end - q));
+    size_t n = (size_t)(end - q);
+    std::memcpy(dst, q, n);
     if (p > 0) {
-        char* fq = u128_digits(frac, end);
-        size_t n = (size_t)(end - fq);
-        out.fill('0', (size_t)p - n);
-        out.put(fq, n);
+        char* fq = frac <= UINT64_MAX ? u64_digits((uint64_t)frac, end) : u128_digits(frac, end);
+        const size_t nf = (size_t)(end - fq);
+        std::memset(dst + n, '0', (size_t)p - nf);
+        std::memcpy(dst + n + (size_t)p - nf, fq, nf);
+        n += (size_t)p;
     }
-    return true;
+    return n;
 }
 
 // Base-10^9 unsigned integer, least significant limb first.
@@ -232,10 +263,9 @@ void fixed_magnitude_digits(double a, int p, std::string& digits) {
         digits.assign((size_t)p + 1, '0');
         return;
     }
-    int e2;
-    double f = std::frexp(a, &e2);
-    uint64_t m = (uint64_t)std::ldexp(f, 53);
-    int e = e2 - 53;
+    uint64_t m;
+    int e;
+    split_binary(a, &m, &e);
     // a = K 10^-point exactly, K an integer.
     BigDec k;
     k.limb.push_back((uint32_t)(m % 1000000000u));
@@ -293,15 +323,17 @@ void put_fixed(Sink& out, const Spec& sp, double v) {
     else if (sp.plus) sign[sign_len++] = '+';
     else if (sp.space) sign[sign_len++] = ' ';
 
-    Sink body;
-    if (!fixed_fast(a, p, body)) {
-        std::string d;
-        fixed_magnitude_digits(a, p, d);
-        body.put(d.data(), d.size());
+    char fast[kFastDigits];
+    std::string slow;
+    const char* body = fast;
+    size_t n = fixed_fast(a, p, fast);
+    if (n == 0) {
+        fixed_magnitude_digits(a, p, slow);
+        body = slow.data();
+        n = slow.size();
     }
     // body holds the integer N with at least p + 1 digits: the point goes
     // before the last p.
-    const size_t n = body.size();
     const size_t int_len = n - (size_t)p;
     const bool point = p > 0 || sp.alt;
     const size_t len = n + (point ? 1 : 0);
@@ -310,9 +342,9 @@ void put_fixed(Sink& out, const Spec& sp, double v) {
     if (!sp.left && !sp.zero) out.fill(' ', pad);
     out.put(sign, sign_len);
     if (!sp.left && sp.zero) out.fill('0', pad);
-    out.put(body.data(), int_len);
+    out.put(body, int_len);
     if (point) out.put('.');
-    out.put(body.data() + int_len, (size_t)p);
+    out.put(body + int_len, (size_t)p);
     if (sp.left) out.fill(' ', pad);
 }
 
@@ -458,21 +490,11 @@ void format_to(Sink& out, const char* f, va_list ap) {
             return;
         }
         ++f;
-        // The directive as written, for the C library.
-        char directive[64];
         const size_t dlen = (size_t)(f - start);
-        const bool dfits = dlen < sizeof directive;
-        if (dfits) {
-            std::memcpy(directive, start, dlen);
-            directive[dlen] = 0;
-        }
+        // The directive as written, through the C library.
         auto libc = [&](auto value) {
-            std::string big;
-            const char* d = directive;
-            if (!dfits) {
-                big.assign(start, dlen);
-                d = big.c_str();
-            }
+            const std::string directive(start, dlen);
+            const char* d = directive.c_str();
             if (width_arg && prec_arg) put_libc(out, d, star_width, star_prec, value);
             else if (width_arg) put_libc(out, d, star_width, value);
             else if (prec_arg) put_libc(out, d, star_prec, value);

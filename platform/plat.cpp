@@ -144,22 +144,54 @@ std::string plat_host_path(const char* path) {
         absolute = true;
         base = "";
     }
-    std::vector<std::string> parts = split_gbk(rest);
-    std::string host = base;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        std::string comp = plat_gbk_to_utf8(parts[i].c_str());
-        if (comp == ".") continue;
-        std::string dir = host;
+    // Components in host spelling: GBK names become UTF-8 (an ASCII name is
+    // the same in both); "." names the folder it stands in.
+    std::vector<std::string> comps;
+    for (const std::string& part : split_gbk(rest)) {
+        bool ascii = true;
+        for (char c : part) ascii = ascii && (unsigned char)c < 0x80;
+        std::string comp = ascii ? part : plat_gbk_to_utf8(part.c_str());
+        if (comp != ".") comps.push_back(comp);
+    }
+    if (comps.empty()) return absolute ? (base.empty() ? "/" : base) : ".";
+
+    // The host path of the first n components with the given last name.
+    auto join = [&](size_t n, const std::string* last) {
+        std::string host = base;
+        for (size_t i = 0; i < n; ++i) {
+            const std::string& comp = (last && i + 1 == n) ? *last : comps[i];
+            if (host.empty())
+                host = absolute ? "/" + comp : comp;
+            else
+                host += "/" + comp;
+        }
+        return host;
+    };
+    // Names are matched component by component, and a name that exists as
+    // spelt is taken as it is: so a path that exists as spelt maps to
+    // itself, and one whose folder exists as spelt needs only its last name
+    // matched.  Anything else is matched from the root down.
+    const size_t n = comps.size();
+    std::string host = join(n, nullptr);
+    if (path_exists(host)) return host;
+    std::string dir = join(n - 1, nullptr);
+    if (n == 1 || path_exists(dir)) {
+        if (comps[n - 1] == "..") return host;
         if (dir.empty() && absolute) dir = "/";
-        if (comp != "..") comp = match_entry(dir, comp);
+        std::string last = match_entry(dir, comps[n - 1]);
+        return join(n, &last);
+    }
+    host = base;
+    for (size_t i = 0; i < n; ++i) {
+        std::string comp = comps[i];
+        std::string d = host;
+        if (d.empty() && absolute) d = "/";
+        if (comp != "..") comp = match_entry(d, comp);
         if (host.empty())
             host = absolute ? "/" + comp : comp;
-        else if (host == "/")
-            host += comp;
         else
             host += "/" + comp;
     }
-    if (host.empty()) host = absolute ? (base.empty() ? "/" : base) : ".";
     return host;
 }
 
