@@ -61,7 +61,7 @@ FILE* check_report_file() {
 double check_all() {
     design_volumes();
 
-    double r = g_ctx.sunk ? check_uplift_sunk() : check_uplift();
+    double r = g_ctx.sunk ? check_uplift_sunk() : check_uplift_on_volumes();
     if (r != 0.0) return CHECK_FAILED_STABILITY;
 
     design_volumes();

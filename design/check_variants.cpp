@@ -32,7 +32,7 @@ double check_all_slab_column() {
     const bool two_steps = step_count() > 1;
 
     design_volumes();
-    if (check_uplift() != 0.0) return CHECK_FAILED_STABILITY;
+    if (check_uplift_on_volumes() != 0.0) return CHECK_FAILED_STABILITY;
     // On a slope the foundation must also hold against the hillside uplift.
     if (g_job.header.type_code == 21 && check_uplift_sunk() != 0.0)
         return CHECK_FAILED_STABILITY;

@@ -84,6 +84,9 @@ bool parse_number(const char* s, double* out) {
     return true;
 }
 
+// White space as the C locale's isspace has it.
+bool is_blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 // Next byte of the file, or EOF.
 int in_getc(OptiInFile* in) {
     if (in->pos == in->len) {
@@ -225,11 +228,11 @@ bool opti_in_values(OptiInFile* in, double* out, int n) {
         int c;
         do {
             c = in_getc(in);
-        } while (c != EOF && std::isspace(c));
+        } while (c != EOF && is_blank(c));
         if (c == EOF) return false;
         char tok[64];
         size_t len = 0;
-        while (c != EOF && !std::isspace(c)) {
+        while (c != EOF && !is_blank(c)) {
             if (len + 1 >= sizeof tok) in_malformed(in);
             tok[len++] = (char)c;
             c = in_getc(in);

@@ -173,59 +173,56 @@ const Pow10 kPow10;
 u128 pow10_u128(int p) { return kPow10.v[p]; }
 
 // Fast path: a >= 0 finite, a < 2^127, p <= kFastMaxPrec.  Writes the
-// digits of the integer N = round(a 10^p), ties away from zero, to dst (no
-// sign, no point), at least p + 1 of them; returns their count, or 0 when
-// a or p is beyond the path.
-const size_t kFastDigits = 64;  // 39 integer digits and 22 decimals at most
+// text of a rounded to p decimals, ties away from zero ("12.345", "0.50",
+// "3" or "3." with point), so that it ends just before end; returns its
+// first character, or null when a or p is beyond the path.  end must have
+// kFastText characters of room before it.
+const size_t kFastText = 64;  // 39 integer digits, the point, 22 decimals
 
-size_t fixed_fast(double a, int p, char* dst) {
-    if (p > kFastMaxPrec || !(a < 0x1p127)) return 0;
-    char buf[48];
-    char* const end = buf + sizeof buf;
-    uint64_t whole = 0;   // integer part (of a, then of the rounded value)
-    u128 frac = 0;        // p fractional digits, rounded
-    char* q;
-    if (a == 0) {
-        q = u64_digits(0, end);
-    } else {
+char* fixed_fast(double a, int p, bool point, char* end) {
+    if (p > kFastMaxPrec || !(a < 0x1p127)) return nullptr;
+    uint64_t whole = 0;  // integer part (of a, then of the rounded value)
+    u128 frac = 0;       // p fractional digits, rounded
+    bool big = false;    // the integer part is m 2^e beyond 64 bits
+    u128 big_whole = 0;
+    if (a != 0) {
         uint64_t m;
         int e;
         split_binary(a, &m, &e);
         if (e >= 0) {
             // An integer: no rounding at all.
-            if (e + 64 - __builtin_clzll(m) <= 64)
-                q = u64_digits(m << e, end);
-            else
-                q = u128_digits((u128)m << e, end);
+            if (e + 64 - __builtin_clzll(m) <= 64) {
+                whole = m << e;
+            } else {
+                big = true;
+                big_whole = (u128)m << e;
+            }
         } else {
             const int s = -e;
             whole = s < 64 ? m >> s : 0;
             const uint64_t fpart = s < 64 ? m & ((1ull << s) - 1) : m;
-            const u128 scaled = (u128)fpart * pow10_u128(p);
-            if (s < 128) {
+            if (s < 128 && fpart != 0) {
+                const u128 scaled = (u128)fpart * pow10_u128(p);
                 u128 fq = scaled >> s;
                 const u128 r = scaled & (((u128)1 << s) - 1);
                 if (r >= ((u128)1 << (s - 1))) ++fq;
                 frac = fq;
+                if (frac == pow10_u128(p)) {
+                    frac = 0;
+                    ++whole;
+                }
             }
-            // s >= 128: scaled < 2^127 <= half of 2^s, rounds down to 0.
-            if (frac == pow10_u128(p)) {
-                frac = 0;
-                ++whole;
-            }
-            q = u64_digits(whole, end);
+            // s >= 128: fpart 10^p < 2^127 <= half of 2^s, rounds down to 0.
         }
     }
-    size_t n = (size_t)(end - q);
-    std::memcpy(dst, q, n);
+    char* q = end;
     if (p > 0) {
-        char* fq = frac <= UINT64_MAX ? u64_digits((uint64_t)frac, end) : u128_digits(frac, end);
-        const size_t nf = (size_t)(end - fq);
-        std::memset(dst + n, '0', (size_t)p - nf);
-        std::memcpy(dst + n + (size_t)p - nf, fq, nf);
-        n += (size_t)p;
+        char* fq = frac <= UINT64_MAX ? u64_digits((uint64_t)frac, q) : u128_digits(frac, q);
+        for (char* z = q - p; z < fq; ++z) *z = '0';
+        q -= p;
     }
-    return n;
+    if (point) *--q = '.';
+    return big ? u128_digits(big_whole, q) : u64_digits(whole, q);
 }
 
 // Base-10^9 unsigned integer, least significant limb first.
@@ -315,36 +312,44 @@ void fixed_magnitude_digits(double a, int p, std::string& digits) {
 // The whole %f conversion of a finite value.
 void put_fixed(Sink& out, const Spec& sp, double v) {
     const int p = sp.prec < 0 ? 6 : sp.prec;
-    const bool neg = std::signbit(v);
-    const double a = std::fabs(v);
-    char sign[1];
-    size_t sign_len = 0;
-    if (neg) sign[sign_len++] = '-';
-    else if (sp.plus) sign[sign_len++] = '+';
-    else if (sp.space) sign[sign_len++] = ' ';
-
-    char fast[kFastDigits];
-    std::string slow;
-    const char* body = fast;
-    size_t n = fixed_fast(a, p, fast);
-    if (n == 0) {
-        fixed_magnitude_digits(a, p, slow);
-        body = slow.data();
-        n = slow.size();
-    }
-    // body holds the integer N with at least p + 1 digits: the point goes
-    // before the last p.
-    const size_t int_len = n - (size_t)p;
     const bool point = p > 0 || sp.alt;
-    const size_t len = n + (point ? 1 : 0);
+    const double a = std::fabs(v);
+    const char sign = std::signbit(v) ? '-' : sp.plus ? '+' : sp.space ? ' ' : 0;
+    const size_t sign_len = sign ? 1 : 0;
+
+    char buf[kFastText + 64];
+    char* const end = buf + sizeof buf;
+    std::string slow;
+    const char* body = fixed_fast(a, p, point, end);
+    size_t len;
+    if (body) {
+        len = (size_t)(end - body);
+    } else {
+        // The digits of N = round(a 10^p); the point goes before the last p.
+        fixed_magnitude_digits(a, p, slow);
+        if (point) slow.insert(slow.size() - (size_t)p, 1, '.');
+        body = slow.data();
+        len = slow.size();
+    }
     const size_t pad = sp.width > 0 && (size_t)sp.width > sign_len + len
                            ? (size_t)sp.width - sign_len - len : 0;
+    if (!sp.left && body != slow.data() && pad <= (size_t)(body - buf) - 1) {
+        // Sign and padding fit before the text: one copy of it all.
+        char* q = const_cast<char*>(body);
+        if (sp.zero) {
+            for (size_t i = 0; i < pad; ++i) *--q = '0';
+            if (sign) *--q = sign;
+        } else {
+            if (sign) *--q = sign;
+            for (size_t i = 0; i < pad; ++i) *--q = ' ';
+        }
+        out.put(q, (size_t)(end - q));
+        return;
+    }
     if (!sp.left && !sp.zero) out.fill(' ', pad);
-    out.put(sign, sign_len);
+    if (sign) out.put(sign);
     if (!sp.left && sp.zero) out.fill('0', pad);
-    out.put(body, int_len);
-    if (point) out.put('.');
-    out.put(body + int_len, (size_t)p);
+    out.put(body, len);
     if (sp.left) out.fill(' ', pad);
 }
 
