@@ -37,7 +37,7 @@ double check_all_slab_column() {
     if (g_job.header.type_code == 21 && check_uplift_sunk() != 0.0)
         return CHECK_FAILED_STABILITY;
 
-    design_volumes();
+    // The bearing check works out the volumes itself.
     if (check_bearing() != 0.0) return CHECK_FAILED_STABILITY;
     if (g_job.ground.weak_layer_flag == 1 && check_weak_layer() != 0.0)
         return CHECK_FAILED_STABILITY;

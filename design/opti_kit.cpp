@@ -48,10 +48,6 @@ const double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // double, what strtod gives.  Anything else goes through strtod.
 bool parse_number(const char* s, double* out) {
     if (!*s) return false;
-    for (const char* p = s; *p; ++p)
-        if (!(std::isdigit((unsigned char)*p) || *p == '+' || *p == '-' || *p == '.' ||
-              *p == 'e' || *p == 'E'))
-            return false;
     {
         const char* p = s;
         bool neg = false;
@@ -76,6 +72,10 @@ bool parse_number(const char* s, double* out) {
             return true;
         }
     }
+    for (const char* p = s; *p; ++p)
+        if (!(std::isdigit((unsigned char)*p) || *p == '+' || *p == '-' || *p == '.' ||
+              *p == 'e' || *p == 'E'))
+            return false;
     errno = 0;
     char* end = nullptr;
     double v = std::strtod(s, &end);
