@@ -120,24 +120,68 @@ std::string plat_host_path(const char* path) {
         absolute = true;
         base = "";
     }
-    std::vector<std::string> parts = split_gbk(rest);
-    std::string host = base;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        std::string comp = plat_gbk_to_utf8(parts[i].c_str());
-        if (comp == ".") continue;
-        std::string dir = host;
+    // Components in host spelling: GBK names become UTF-8 (an ASCII name is
+    // the same in both); "." names the folder it stands in.
+    std::vector<std::string> comps;
+    for (const std::string& part : split_gbk(rest)) {
+        bool ascii = true;
+        for (char c : part) ascii = ascii && (unsigned char)c < 0x80;
+        std::string comp = ascii ? part : plat_gbk_to_utf8(part.c_str());
+        if (comp != ".") comps.push_back(comp);
+    }
+    if (comps.empty()) return absolute ? (base.empty() ? "/" : base) : ".";
+
+    // The host path of the first n components with the given last name.
+    auto join = [&](size_t n, const std::string* last) {
+        std::string host = base;
+        for (size_t i = 0; i < n; ++i) {
+            const std::string& comp = (last && i + 1 == n) ? *last : comps[i];
+            if (host.empty())
+                host = absolute ? "/" + comp : comp;
+            else
+                host += "/" + comp;
+        }
+        return host;
+    };
+    // Names are matched component by component, and a name that exists as
+    // spelt is taken as it is: so a path that exists as spelt maps to
+    // itself, and one whose folder exists as spelt needs only its last name
+    // matched.  Anything else is matched from the root down.
+    const size_t n = comps.size();
+    std::string host = join(n, nullptr);
+    if (path_exists(host)) return host;
+    std::string dir = join(n - 1, nullptr);
+    if (n == 1 || path_exists(dir)) {
+        if (comps[n - 1] == "..") return host;
         if (dir.empty() && absolute) dir = "/";
-        if (comp != "..") comp = match_entry(dir, comp);
+        std::string last = match_entry(dir, comps[n - 1]);
+        return join(n, &last);
+    }
+    host = base;
+    for (size_t i = 0; i < n; ++i) {
+        std::string comp = comps[i];
+        std::string d = host;
+        if (d.empty() && absolute) d = "/";
+        if (comp != "..") comp = match_entry(d, comp);
         if (host.empty())
             host = absolute ? "/" + comp : comp;
-        else if (host == "/")
-            host += comp;
         else
             host += "/" + comp;
     }
-    if (host.empty()) host = absolute ? (base.empty() ? "/" : base) : ".";
     return host;
 }
+
+namespace {
+
+// A plain file of our own with one name: one that may be replaced by a new
+// file of the same name and mode without anyone seeing a difference in its
+// content, links or permissions.
+bool plain_own_file(const std::string& host, struct stat* st) {
+    return lstat(host.c_str(), st) == 0 && S_ISREG(st->st_mode) && st->st_nlink == 1 &&
+           st->st_uid == geteuid();
+}
+
+}  // namespace
 
 FILE* plat_fopen(const char* path, const char* mode) {
     // An empty name names no file, and a folder is no file either (the C
@@ -150,13 +194,43 @@ FILE* plat_fopen(const char* path, const char* mode) {
         errno = EISDIR;
         return nullptr;
     }
+    // Rewriting a file from its start: the file system would write the old
+    // file's truncation through at once (ext4 does so to guard against a
+    // lost rewrite), which costs more than the whole run.  A writable file
+    // of our own is removed instead and created anew with its mode; the
+    // content is the same either way.
+    if (mode[0] == 'w' && plain_own_file(host, &st) && access(host.c_str(), W_OK) == 0 &&
+        unlink(host.c_str()) == 0) {
+        FILE* f = fopen(host.c_str(), mode);
+        if (f) fchmod(fileno(f), st.st_mode & 07777);
+        return f;
+    }
     return fopen(host.c_str(), mode);
 }
 
 int plat_remove(const char* path) { return remove(plat_host_path(path).c_str()); }
 
 int plat_rename(const char* from, const char* to) {
-    return rename(plat_host_path(from).c_str(), plat_host_path(to).c_str());
+    const std::string src = plat_host_path(from), dst = plat_host_path(to);
+    // Renaming over an existing file makes the file system write the new
+    // file through at once, as for a truncation.  The old file is moved
+    // aside first, and back when the new one cannot take its name; it is
+    // removed once the new one has.
+    struct stat s_st, d_st;
+    if (lstat(src.c_str(), &s_st) == 0 && S_ISREG(s_st.st_mode) && plain_own_file(dst, &d_st)) {
+        const std::string aside = dst + ".tfd-old";
+        if (rename(dst.c_str(), aside.c_str()) == 0) {
+            if (rename(src.c_str(), dst.c_str()) == 0) {
+                unlink(aside.c_str());
+                return 0;
+            }
+            int err = errno;
+            rename(aside.c_str(), dst.c_str());
+            errno = err;
+            return -1;
+        }
+    }
+    return rename(src.c_str(), dst.c_str());
 }
 
 bool plat_file_exists(const char* path) { return path_exists(plat_host_path(path)); }
