@@ -49,6 +49,27 @@ FILE* plat_fopen(const char* path, const char* mode);
 int plat_remove(const char* path);
 int plat_rename(const char* from, const char* to);
 bool plat_file_exists(const char* path);
+// True when path names an existing file that may not be written: the file's
+// read-only attribute (here: no write permission bit set for anyone).  This
+// binds every user, administrators included, as the attribute does on
+// Windows; opening such a file for writing through plat_fopen fails.
+bool plat_file_read_only(const char* path);
+// True when path names an existing folder.
+bool plat_is_folder(const char* path);
+
+// Name of a file opened for writing through plat_fopen (as it was given),
+// or null for a stream it did not open; for a null stream, the name of the
+// latest file opened for writing (null before the first).
+const char* plat_written_name(FILE* f);
+
+// Temporary output files.  A registered name is removed when the process
+// ends without unregistering it: at exit (every exit path, plat_fatal
+// included) and on an interrupt, termination or hang-up signal, whose
+// handler unlinks the registered names and then lets the signal end the
+// process as it would have.  Up to PLAT_MAX_TEMPS names at a time.
+enum : int { PLAT_MAX_TEMPS = 8 };
+bool plat_temp_register(const char* path);
+void plat_temp_unregister(const char* path);
 
 // Closes a file that was written; 0 when every write and the close went
 // well, non-zero when anything failed (ferror or fclose).
