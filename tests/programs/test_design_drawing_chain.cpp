@@ -111,11 +111,17 @@ INSTANTIATE_TEST_SUITE_P(
   垫层体积(m3): 1.450
   保 护 帽(m3): 0.040
 )"},
+        // Four M33 bolts of the tabled row (length 1250 kept): sets of
+        // 0.59 + 8.39 + 1.01 = 9.99 kg, 4 x 9.99 = 40.0; other steel 110.8 of
+        // column bars and stirrups plus the bolt cage at 10 mm (0.61654
+        // kg/m): b7 side 33 + 200, length 4 x 233 + 25.1 x 10 = 1183, 0.73 kg
+        // x 7 = 5.1; b8 q = sqrt(2 x 200^2 - 43^2) = 279.6, length 20 + 279.6
+        // + 33 + 125 = 457.6, 0.28 kg x 7 = 2.0: 117.9.
         Chain{"step1", "stepped_column_design", "台阶直柱基础设计计算完成!", CAD_DESIGNED_STEP1,
               "stepped_drawing", R"(台阶直柱：单基材料统计
 ------------------------
-  地脚螺栓(kg): 0.0
-  其它钢材(kg): 110.8
+  地脚螺栓(kg): 40.0
+  其它钢材(kg): 117.9
   *******************
   基础体积(m3): 6.970
   垫层体积(m3): 1.020

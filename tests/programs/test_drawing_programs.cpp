@@ -217,6 +217,32 @@ TEST_P(DrawingPrograms, MissingTypeSettingsFile) {
     expect_no_drawing();
 }
 
+// A bolt diameter that the bolt table lacks (M34 for the file's own bolt)
+// ends every program with bolts before anything is written: no sheet, no
+// anchor-bolt data file, no material list and no material hand-off.
+TEST_P(DrawingPrograms, BoltMissingFromTheBoltTable) {
+    const DrawingProgram& p = GetParam();
+    std::string cad = p.cad;
+    size_t bolt = cad.find("\nBOLT\n");
+    if (bolt == std::string::npos) GTEST_SKIP() << "no anchor bolts";
+    size_t line = cad.find('\n', bolt + 6) + 1;   // " <count> <diameter> <spacing>"
+    size_t end = cad.find('\n', line);
+    std::string values = cad.substr(line, end - line);
+    size_t a = values.find_first_not_of(' ');
+    a = values.find(' ', a);
+    size_t b = values.find(' ', a + 1);
+    values.replace(a + 1, b - a - 1, "34");
+    cad.replace(line, end - line, values);
+    ProgRun r = run(cad);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, h_box("基础绘图程序", "D_bolt_cad.txt文件中没有M34地脚螺栓的数据，不能绘图!"))
+        << values;
+    expect_no_drawing();
+    EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\jobs\\B_test.cad")));
+    EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\jobs\\L_test.cad")));
+    EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\D_Clb.Txt")));
+}
+
 // The files of the drawing start-up and of the DXF writer, each missing in
 // turn, end every program before a drawing is written.
 TEST_P(DrawingPrograms, MissingStartupFile) {
