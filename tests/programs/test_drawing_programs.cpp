@@ -6,10 +6,12 @@
 // captions of each program and of the drawing start-up.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/fmt.h"
 #include "tests/programs/test_drawing_support.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"
@@ -439,6 +441,40 @@ TEST(DrawingFoundationCount, ZeroIsRejected) {
     EXPECT_EQ(r.err, h_box("岩石基础绘图程序",
                            std::string("数据文件有误，DESI段内!\n") + JOB + "\n基础个数为0，应大于0!"));
     EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\jobs\\test.dxf")));
+    h_cleanup(root);
+}
+
+}  // namespace
+
+namespace {
+
+// A slab inclined column drawn without its inserted angle (D_03_xc.txt:
+// has_inserted_angle 0) lists rebar only: the summary files carry no angle
+// weight, and the other steel is the whole bill.
+TEST(DrawingSummaryFiles, SheetWithoutAngleItemsHasNoAngleWeight) {
+    std::string root = h_make_root(true);
+    h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
+    h_write(h_host(root, "C:\\TFD\\program\\D_03_xc.txt"), "1 1 1 0\n1 300 12\n0 26 0\n");
+    h_write(h_host(root, JOB), CAD_SLAB_INCLINED_3);
+    ProgRun r = h_run(root, "slab_inclined_drawing");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    // The bill's total weights, the last field of each row.
+    const std::string clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+    ASSERT_EQ(clb.find(" j1 "), std::string::npos) << clb;
+    double total = 0;
+    size_t at = clb.find('\n') + 1;
+    int rows = std::atoi(clb.c_str());
+    ASSERT_GT(rows, 4);   // more rows than the four once summed as angle steel
+    for (int i = 0; i < rows; ++i) {
+        size_t end = clb.find('\n', at);
+        std::string row = clb.substr(at, end - at);
+        total += std::atof(row.c_str() + row.rfind(' ') + 1);
+        at = end + 1;
+    }
+    const std::string overview = h_read(h_host(root, "C:\\TFD\\jobs\\L_test.cad"));
+    EXPECT_NE(overview.find(fmt_string("\n0.0 %.1f \n", total)), std::string::npos) << overview;
+    const std::string csv = h_read(h_host(root, "C:\\TFD\\jobs\\test.txt"));
+    EXPECT_EQ(csv.rfind(fmt_string("test,200,0,0.00,%.2f,", total), 0), 0u) << csv;
     h_cleanup(root);
 }
 
