@@ -41,6 +41,12 @@ struct DrawingProgram {
 
 void PrintTo(const DrawingProgram& p, std::ostream* os) { *os << p.program; }
 
+// The column stirrups and their inner ties count as the reinforcement
+// elevation draws them: on a stepped or slab base the run's spaces + 1 and
+// the one below the column foot (slab column, slab inclined, stepped: one
+// stirrup and one tie fewer than the former bills, the stepped stirrup two
+// fewer), without steps one more tie (half-excavated), and the rock high
+// column's spaces + 1 (one stirrup more).
 std::vector<DrawingProgram> programs() {
     return {
         {"rock_high_column_drawing", CAD_ROCK_HIGH_71, "岩石高柱基础绘图程序", "岩石高柱基础绘图程序",
@@ -49,7 +55,7 @@ std::vector<DrawingProgram> programs() {
          R"(岩石嵌固高柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.3
-  其它钢材(kg): 96.3
+  其它钢材(kg): 97.3
   *******************
   基础体积(m3): 1.885
   垫层体积(m3): 0.000
@@ -86,7 +92,7 @@ std::vector<DrawingProgram> programs() {
          R"(板式直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.3
-  其它钢材(kg): 367.1
+  其它钢材(kg): 366.1
   *******************
   基础体积(m3): 2.875
   垫层体积(m3): 0.730
@@ -98,7 +104,7 @@ std::vector<DrawingProgram> programs() {
          R"(半掏挖直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 92.9
-  其它钢材(kg): 152.6
+  其它钢材(kg): 153.6
   *******************
   基础体积(m3): 3.660
   垫层体积(m3): 0.000
@@ -110,7 +116,7 @@ std::vector<DrawingProgram> programs() {
          "板式斜柱基础绘图程序", R"(板式斜柱：单基材料统计
 ------------------------
   插入角钢(kg): 50.7
-  其它钢材(kg): 360.0
+  其它钢材(kg): 359.1
   *******************
   基础体积(m3): 2.880
   垫层体积(m3): 0.730
@@ -131,7 +137,7 @@ std::vector<DrawingProgram> programs() {
          R"(台阶直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 30.9
-  其它钢材(kg): 49.2
+  其它钢材(kg): 48.1
   *******************
   基础体积(m3): 3.530
   垫层体积(m3): 0.625
@@ -143,7 +149,7 @@ std::vector<DrawingProgram> programs() {
          R"(半掏挖斜柱：单基材料统计
 ------------------------
   插入角钢(kg): 108.3
-  其它钢材(kg): 144.1
+  其它钢材(kg): 145.1
   *******************
   基础体积(m3): 3.667
   垫层体积(m3): 0.000
@@ -315,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(Nine, DrawingPrograms, ::testing::ValuesIn(programs()),
 // shows: a slab straight column of three steps (202, the title of 201); a
 // slab inclined column of three steps (212), with its inserted angle (type
 // 30) or held by anchor bolts (type 32: the bolt line in the angle's place,
-// D_03_xc.txt having has_inserted_angle 1).
+// D_03_xc.txt having has_inserted_angle 1).  Each lists one stirrup and one
+// tie fewer than the former bills (0.48 + 0.36 kg), as its elevation draws.
 TEST(DrawingKinds, KindsOfOtherStepCounts) {
     const std::string three_steps = "SIZE\n 600 1500 200 3\n 650  300  200 \n 300  200  200 \n";
     auto with_three_steps = [&](std::string cad) {
@@ -336,7 +343,7 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
          R"(板式直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.3
-  其它钢材(kg): 108.3
+  其它钢材(kg): 107.4
   *******************
   基础体积(m3): 4.555
   垫层体积(m3): 0.960
@@ -346,7 +353,7 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
          R"(板式斜柱：单基材料统计
 ------------------------
   插入角钢(kg): 22.6
-  其它钢材(kg): 307.4
+  其它钢材(kg): 306.5
   *******************
   基础体积(m3): 4.560
   垫层体积(m3): 0.960
@@ -355,7 +362,7 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
          R"(板式斜柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.3
-  其它钢材(kg): 315.1
+  其它钢材(kg): 314.2
   *******************
   基础体积(m3): 4.560
   垫层体积(m3): 0.960
