@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -340,7 +341,7 @@ void view_full_dug_column_rebar(double x, double y, double s) {
     const double ys = y + v + 3 * p;
     sym_leader_bubble_right(g_bom_refs.round_stirrups, x2nd, ys, x2nd, ys + p / 2, xe,
                             ys + p / 2);
-    text_triple_right(g_rebar.stirrup_spaces, "%%c", g_rebar.stirrup_dia, "@",
+    text_triple_right(bom_column_stirrups(), "%%c", g_rebar.stirrup_dia, "@",
                       g_rebar.stirrup_pitch, xe - 5, ys + p / 2, 0);
 }
 
@@ -463,10 +464,11 @@ void view_full_dug_section(double x, double y) {
     const double yu = y + Ht - 4, xul = xs - D / 2 - 10;
     sym_leader_bubble_left(g_bom_refs.round_stirrups, xs, yu, xs, yu + 6, xul, yu + 6);
     text_triple_right(3, "%%c", g_rebar.stirrup_dia, "@", 50, xul + 18, yu + 6, 0);
-    // Lower stirrups at the pitch.
+    // Lower stirrups at the pitch: the rest of the item, so that the two
+    // labels add up to its count.
     const double yh = y + Ht - 4 - 0.5 * (Ht - 6), xll = xs - D / 2 - 12;
     sym_leader_straight_bubble_left(g_bom_refs.round_stirrups, xs, yh, xll, yh);
-    text_triple_right(g_rebar.stirrup_spaces + 1, "%%c", g_rebar.stirrup_dia, "@",
+    text_triple_right(bom_column_stirrups() - 3, "%%c", g_rebar.stirrup_dia, "@",
                       g_rebar.stirrup_pitch, xll + 18, yh, 0);
     // Ring stirrups.
     const double rs = ring_spacing();

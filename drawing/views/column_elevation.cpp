@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -184,10 +185,14 @@ void view_column_elevation_rebar(double x, double y, double s) {
     // 7. Stirrups 100 mm above and below the step top.
     for (int k = 1; k >= -1; k -= 2) stirrup(e, x + (T + k * V) * t, y + k * V);
 
-    // 8. Column stirrups, each from the axis at its height y + Y.
+    // 8. Column stirrups, each from the axis at its height y + Y, one at
+    // each pitch up the run: its spaces are m - 3 on a stepped or slab base
+    // and m - 1 without steps, so that the stirrups reach the top of the
+    // column.
     long m = text_integer(g_rebar.stirrup_spaces);
+    long run = g.step_count >= 1.0 ? m - 3 : m - 1;
     double Y = V;
-    for (long j = 1; j <= m - 3; ++j) {
+    for (long j = 1; j <= run; ++j) {
         Y += P;
         stirrup_twin(e, x + (T + Y) * t, y + Y, x + (T + Y - 1) * t, y + Y - 1);
     }
@@ -254,14 +259,14 @@ void view_column_elevation_rebar(double x, double y, double s) {
     double G = (!plain || m > 7) ? 4 * P : 2 * P;
     double ys1 = y + V + G, ys2 = ys1 + P / 2;
     sym_leader_bubble_right(g_bom_refs.stirrups, xs, ys1, xs, ys2, x_end, ys2);
-    double count = (double)m;
-    if (kind == 101 || kind == 301 || kind == 311) count = (double)m + 1;
+    // The stirrups and the ties inside them as drawn (and billed).
+    const double count = bom_column_stirrups();
     text_triple_right(count, "%%c", sd, "@", pitch, x_label, ys2 + 1, 0);
 
     double G2 = (!plain || m > 7) ? 3 * P : 2 * P;
     double yt1 = y + V + G2 - 1, yt2 = yt1 - P / 2;
     sym_leader_bubble_right(g_bom_refs.inner_ties, xs, yt1, xs, yt2, x_end, yt2);
-    text_triple_right((double)m, "%%c", sd, "@", pitch, x_label, yt2 + 1, 0);
+    text_triple_right(count, "%%c", sd, "@", pitch, x_label, yt2 + 1, 0);
 }
 
 void view_column_elevation_straight(double x, double y, double s) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -297,7 +298,7 @@ void view_rock_column(double x, double y, double s) {
             const double xs = x + D / 2 - 2 - (D - 4) / (n - 1), ys = y - P + 5 + 3 * p;
             sym_leader_bubble_right(g_bom_refs.round_stirrups, xs, ys, xs, ys + p / 2, x + 2 * D,
                                     ys + p / 2);
-            text_triple_right(m + 1, "%%c", g_rebar.stirrup_dia, "@", g_rebar.stirrup_pitch,
+            text_triple_right(bom_column_stirrups(), "%%c", g_rebar.stirrup_dia, "@", g_rebar.stirrup_pitch,
                               x + 2 * D - 3, ys + p / 2 + 1, 0);
         } else {
             const double q = bolt.stirrup_spacing / s;

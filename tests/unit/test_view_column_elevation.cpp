@@ -150,11 +150,13 @@ TEST_F(ColumnElevation, VerticalBoltedColumnExactEntities) {
         dxf_text_width(72, 93, 3, 90, "100", 0.8);
         sym_leader_bubble_right(3, 108, 157, 120, 167, 130, 167);
         text_pair_centered(20, "%%c", 20, 125, 168, 0);
-        // m = 4: both balloons 2 P above the 100 mm mark
+        // m = 4: both balloons 2 P above the 100 mm mark; the three stirrups
+        // drawn (100 mm round the column foot and one up the run) and their
+        // ties
         sym_leader_bubble_right(4, 106.4, 124.6, 106.4, 129.5, 130, 129.5);
-        text_triple_right(4, "%%c", 8, "@", 200, 125, 130.5, 0);
+        text_triple_right(3, "%%c", 8, "@", 200, 125, 130.5, 0);
         sym_leader_bubble_right(5, 106.4, 123.6, 106.4, 118.7, 130, 118.7);
-        text_triple_right(4, "%%c", 8, "@", 200, 125, 119.7, 0);
+        text_triple_right(3, "%%c", 8, "@", 200, 125, 119.7, 0);
     });
     EXPECT_TRUE(got == want) << first_diff(got, want);
 }
@@ -165,7 +167,7 @@ bool has(const std::string& hay, const std::function<void()>& write) {
 
 TEST_F(ColumnElevation, OddBarCountHorizontalTopCompressionLetterAndTwelveSpaces) {
     slab_column();
-    g_foundation.drawing_kind = 101;   // stirrup count m + 1
+    g_foundation.drawing_kind = 101;
     g_foundation.column_bars_per_side = 5;   // pitch 4, thin middle bar
     g_foundation.column_steel_kind = 335;
     g_foundation.load_kind = 2;
@@ -186,12 +188,34 @@ TEST_F(ColumnElevation, OddBarCountHorizontalTopCompressionLetterAndTwelveSpaces
         sym_leader_bubble_right(3, 108, 157, 120, 167, 130, 167);
         text_pair_centered(16, "%%u%%c%%u", 20, 125, 168, 0);
     }));
-    // m > 7: stirrups 4 P, ties 3 P above the 100 mm mark; kind 101 lists m + 1
+    // m > 7: stirrups 4 P, ties 3 P above the 100 mm mark; both labels
+    // count the 2 + 9 stirrups drawn
     EXPECT_TRUE(has(got, [] {
         sym_leader_bubble_right(4, 106, 144.2, 106, 149.1, 130, 149.1);
-        text_triple_right(13, "%%c", 8, "@", 200, 125, 150.1, 0);
+        text_triple_right(11, "%%c", 8, "@", 200, 125, 150.1, 0);
         sym_leader_bubble_right(5, 106, 133.4, 106, 128.5, 130, 128.5);
-        text_triple_right(12, "%%c", 8, "@", 200, 125, 129.5, 0);
+        text_triple_right(11, "%%c", 8, "@", 200, 125, 129.5, 0);
+    }));
+}
+
+TEST_F(ColumnElevation, WithoutStepsTheStirrupsRunToTheColumnTop) {
+    // A half-excavated column (no steps): m = 4 is the run's 3 spaces + 1.
+    // The stirrups at 100 mm round the column foot (105, 95) and then 3 up
+    // the run at 105 + k x 9.8, the last at 134.4; labels 5.
+    slab_column();
+    g_foundation.drawing_kind = 301;
+    g_foundation.step_count = 0;
+    std::string got = capture([] { view_column_elevation_rebar(100, 100, 20); });
+    for (double y : {95.0, 105.0, 114.8, 124.6, 134.4}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(has(got, [y] { stirrup(100, y); }));
+    }
+    EXPECT_FALSE(has(got, [] { stirrup(100, 144.2); }));
+    EXPECT_TRUE(has(got, [] {
+        sym_leader_bubble_right(4, 106.4, 124.6, 106.4, 129.5, 130, 129.5);
+        text_triple_right(5, "%%c", 8, "@", 200, 125, 130.5, 0);
+        sym_leader_bubble_right(5, 106.4, 123.6, 106.4, 118.7, 130, 118.7);
+        text_triple_right(5, "%%c", 8, "@", 200, 125, 119.7, 0);
     }));
 }
 

@@ -344,10 +344,11 @@ TEST_F(ViewColumnSection, CornerBoltSectionEveryEntity) {
                                228.67766952965675, 142, 228.67766952965675);
         dxf_line(220, 224, 192.32233047032938, 228.67766952965675);
         text_pair_centered(8, "%%c", 20, 147, 229.67766952965675, 0);
-        // stirrups from 2.5 x 45 degrees: 10 + 3 spaces
+        // stirrups from 2.5 x 45 degrees: the bill's 10 + 2 of a column
+        // without anchor bolts (three at 50 mm at the top)
         sym_leader_bubble_left(2, 195.97913215470328, 209.5670858091197, 142, 209.5670858091197,
                                142, 209.5670858091197);
-        text_triple_centered(13, "%%c", 8, "@", 200, 162, 209.5670858091197, 0);
+        text_triple_centered(12, "%%c", 8, "@", 200, 162, 209.5670858091197, 0);
         // inner rings: floor(3410 / 2000) = 1
         sym_leader_bubble_left(3, 203.73408769448372, 182.31966053748232, 142,
                                182.31966053748232, 142, 182.31966053748232);
@@ -364,6 +365,7 @@ TEST_F(ViewColumnSection, CornerBoltSectionEveryEntity) {
         dxf_line(290, 160, 220, 160);
         dxf_line(290, 240, 220, 240);
     });
+    g_type_settings.bolt_option = 2;   // the sheet that draws this section
     EXPECT_EQ(capture([] { view_column_section_corner_bolts(200, 200, 20); }), expected);
     EXPECT_DOUBLE_EQ(g_scaled.cylinder_dia, 60);
     EXPECT_DOUBLE_EQ(g_scaled.bolt_spacing, 22.5);

@@ -545,9 +545,10 @@ void section_expected() {
     // upper stirrups from (184, 272) up 6 and left to 184 - 35 - 10
     sym_leader_bubble_left(6, 184, 272, 184, 278, 139, 278);
     text_triple_right(3, "%%c", 8, "@", 50, 157, 278, 0);
-    // lower stirrups at yh = 272 - 85
+    // lower stirrups at yh = 272 - 85: the rest of the bill's 9 + 2 (no
+    // anchor bolts) after the three at the top
     sym_leader_straight_bubble_left(6, 184, 187, 137, 187);
-    text_triple_right(10, "%%c", 8, "@", 200, 155, 187, 0);
+    text_triple_right(8, "%%c", 8, "@", 200, 155, 187, 0);
     // rings: (3520 - 90) / 200 -> 17
     sym_leader_straight_bubble_right(7, 216, 187, 261, 187);
     text_triple_right(17, "%%c", 8, "@", 200, 261, 187, 0);
@@ -560,6 +561,7 @@ TEST(ViewFullDugSection, EveryEntity) {
     g_foundation.base_dia = 2800;
     g_foundation.frustum_height = 320;
     g_foundation.column_bar_dia = 20;
+    g_type_settings.bolt_option = 2;   // the sheet that draws this section
     EXPECT_EQ(capture([] { view_full_dug_section(200, 100); }), capture(section_expected));
     EXPECT_DOUBLE_EQ(g_foundation.cylinder_height, 3000);
     EXPECT_DOUBLE_EQ(g_scaled.column_width, 70);
