@@ -64,10 +64,10 @@ FILE* check_report_file() {
 double check_all() {
     design_volumes();
 
-    double r = g_ctx.sunk ? check_uplift_sunk() : check_uplift();
+    double r = g_ctx.sunk ? check_uplift_sunk() : check_uplift_on_volumes();
     if (r != 0.0) return CHECK_FAILED_STABILITY;
 
-    design_volumes();
+    // The bearing check works out the volumes itself.
     if (check_bearing() != 0.0) return CHECK_FAILED_STABILITY;
     if (g_job.ground.weak_layer_flag == 1 && check_weak_layer() != 0.0)
         return CHECK_FAILED_STABILITY;

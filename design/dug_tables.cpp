@@ -32,11 +32,24 @@ struct UpliftTable {
     long cols, rows;
     double v[DUG_UPLIFT_MAX][DUG_UPLIFT_MAX];
 };
-UpliftTable g_uplift;
 
-void read_uplift_file(int k) {
+// The two tables as read in this run: the uplift check looks them up on
+// every pass, and no table file changes while a program runs.  A copy holds
+// for the path it came from and until the tables are cleared.
+struct UpliftCopy {
+    std::string path;
+    long generation;
+    UpliftTable table;
+};
+UpliftCopy g_uplift_read[2];
+
+const UpliftTable& read_uplift_file(int k) {
     const char* file = k == 1 ? "T_TableA1.txt" : "T_TableA2.txt";
     design_build_path(g_ctx.install_dir, (std::string("program\\") + file).c_str());
+    UpliftCopy& copy = g_uplift_read[k == 1 ? 0 : 1];
+    if (!copy.path.empty() && copy.generation == g_table_generation && copy.path == g_ctx.out_path)
+        return copy.table;
+    copy.path.clear();
     FILE* f = plat_fopen(g_ctx.out_path, "r");
     std::string open_text = fmt_string("不能打开数据文件(%s)!", file);
     if (!f) plat_fatal(open_text.c_str(), kCaption);
@@ -49,7 +62,7 @@ void read_uplift_file(int k) {
         fclose(f);
         plat_fatal(bad.c_str(), kCaption);
     }
-    UpliftTable& t = g_uplift;
+    UpliftTable& t = copy.table;
     t.cols = (long)c;
     t.rows = (long)n;
     for (long i = 0; i < t.rows; ++i)
@@ -59,6 +72,9 @@ void read_uplift_file(int k) {
         if (!(t.v[0][j] > t.v[0][j - 1])) bad_table(file, "λ应递增");
     for (long i = 2; i < t.rows; ++i)
         if (!(t.v[i][0] > t.v[i - 1][0])) bad_table(file, "φ应递增");
+    copy.path = g_ctx.out_path;
+    copy.generation = g_table_generation;
+    return t;
 }
 
 // Bracketing pair (lo, hi) of x among keys[1..n-1]: the first key >= x and
@@ -140,8 +156,7 @@ void table_read_b7230(double phi) {
 }
 
 double table_read_uplift_a(int k, double lambda, double phi) {
-    read_uplift_file(k);
-    const UpliftTable& t = g_uplift;
+    const UpliftTable& t = read_uplift_file(k);
     long r0, r1, c0, c1;
     bracket(&t.v[0][0], DUG_UPLIFT_MAX, t.rows, phi, &r0, &r1);
     bracket(&t.v[0][0], 1, t.cols, lambda, &c0, &c1);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "design/design.h"
 #include "platform/fmt.h"
@@ -16,6 +17,7 @@
 
 DesignTables g_tables;
 TableScratch g_table_scratch;
+long g_table_generation = 0;
 
 namespace {
 
@@ -62,11 +64,28 @@ long rows_of(double k) {
     return tok_trunc(std::floor(k));
 }
 
+// The keyed tables read so far in this run, as read (by full path and
+// column count).  No table file changes while a program runs, so a table
+// that the check passes look up again and again is read from disk once.
+struct KeyedCopy {
+    std::string path;
+    int cols;
+    TableScratch table;
+};
+std::vector<KeyedCopy> g_keyed_read;
+
+// T_B505.txt as read (the uplift and bearing checks read it on every pass).
+bool g_unit_weights_read = false;
+TableUnitWeights g_unit_weights_copy;
+
 }  // namespace
 
 void table_reset() {
     std::memset(&g_tables, 0, sizeof g_tables);
     std::memset(&g_table_scratch, 0, sizeof g_table_scratch);
+    g_keyed_read.clear();
+    g_unit_weights_read = false;
+    ++g_table_generation;
 }
 
 // ---------------------------------------------------------------------------
@@ -147,6 +166,14 @@ void check_table_ranges(const char* file, const TableScratch& t, int cols, const
 void table_read_keyed(const char* file, int cols, const char* open_text, const char* caption) {
     if (cols < 1) cols = 1;
     if (cols > TABLE_COLS) cols = TABLE_COLS;
+    design_build_path(g_ctx.install_dir, (std::string("program\\") + file).c_str());
+    for (const KeyedCopy& k : g_keyed_read) {
+        if (k.cols == cols && k.path == g_ctx.out_path) {
+            g_table_scratch.rows = k.table.rows;
+            std::memcpy(g_table_scratch.v, k.table.v, sizeof k.table.v[0] * (k.table.rows + 1));
+            return;
+        }
+    }
     FILE* f = table_open(file, open_text, caption);
     TableReader r;
     reader_init(&r, f, "数据文件", file, caption);
@@ -161,6 +188,7 @@ void table_read_keyed(const char* file, int cols, const char* open_text, const c
     }
     fclose(f);
     check_table_ranges(file, t, cols, caption);
+    g_keyed_read.push_back(KeyedCopy{g_ctx.out_path, cols, t});
 }
 
 long table_find_key(const TableScratch* t, long key) {
@@ -279,6 +307,10 @@ void table_read_b9410() {
 }
 
 void table_read_unit_weights() {
+    if (g_unit_weights_read) {
+        g_tables.unit_weights = g_unit_weights_copy;
+        return;
+    }
     const char* file = "T_B505.txt";
     FILE* f = table_open(file, "不能打开数据文件(T_B505.txt)!", kCapRigid);
     TableReader r;
@@ -296,6 +328,8 @@ void table_read_unit_weights() {
         range_real("钢筋混凝土浮重度", 0, 100, &u.reinforced_buoyant),
     };
     check_rows(rows, 4, file, kCapRigid);
+    g_unit_weights_copy = u;
+    g_unit_weights_read = true;
 }
 
 void table_read_limits() {

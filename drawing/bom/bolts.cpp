@@ -166,6 +166,13 @@ bool bom_bolt_is_large() {
 void bom_select_anchor_bolt() {
     AnchorBoltData& b = g_anchor_bolt;
     bool matched = read_bolt_row();
+    if (!matched && b.bolt_dia != 0.0) {
+        // A bolt the table does not know would be listed, drawn and handed
+        // on with zero length, nut and washer: the drawing cannot be made.
+        std::string text =
+            fmt_string("D_bolt_cad.txt文件中没有M%g地脚螺栓的数据，不能绘图!", b.bolt_dia);
+        plat_fatal(text.c_str(), BOM_CAPTION);
+    }
     if (g_foundation.inclined_bolted) b.keep_table_length = 1.0;
     if (b.keep_table_length < 1.0) recompute_length(matched);
     // Only bolts of 42 mm and more (or every bolt drawn as a large one)

@@ -102,13 +102,16 @@ int whole_int(double v) {
     return (int)w;
 }
 
-void write_namely() {
+// rows: the row count of the D_Clb.Txt it goes with, so that the
+// compression run numbers its items and places its table after the rows
+// the tension run really printed.
+void write_namely(int rows) {
     const FoundationGeometry& g = g_foundation;
     std::string path = g_drawing_paths.install_dir + "program\\T_namely.Txt";
     OutFile out;
     FILE* f = outfile_open(&out, path) ? out.file : nullptr;
     if (!f) fail("不能建立数据文件" + path + "!");
-    fmt_fprintf(f, "%ld %ld %d %d\n", (long)g_bom_table.declared_rows,
+    fmt_fprintf(f, "%ld %ld %d %d\n", (long)rows,
                 g_control_settings.detailed_concrete_table != 0 ? 3L : 1L,
                 whole_int(g.elevation_scale), whole_int(g.column_height - g.exposure));
     if (!outfile_commit(&out)) fail("写数据文件" + path + "失败!");
@@ -125,6 +128,13 @@ double number_of(const char* word) {
     double v = std::strtod(word, &end);
     if (end == word || *end != '\0' || !std::isfinite(v)) bad_file();
     return v;
+}
+
+bool is_angle_item(const char* code) {
+    static const char* const kAngleItems[] = {"j1", "j2", "j3", "DW", "j4", "j5"};
+    for (const char* c : kAngleItems)
+        if (std::strcmp(code, c) == 0) return true;
+    return false;
 }
 
 double row_total(int row) { return number_of(g_bom_rows.rows[row].total_weight); }
@@ -162,7 +172,7 @@ void bom_write_clb() {
     fmt_fprintf(f, "%8.3f %8.3f %8.3f %8.3f\n", volumes[0], volumes[1], volumes[2], volumes[3]);
     if (!outfile_commit(&out)) fail("写材料表文件" + name + "失败!");
 
-    if (g_foundation.load_kind == 1) write_namely();
+    if (g_foundation.load_kind == 1) write_namely(n);
 }
 
 void bom_read_clb() {
@@ -222,5 +232,11 @@ void bom_read_clb() {
     // inserted angle in place of bolts, bolt rows skipped) has no bolt weight.
     if (count < 1 || std::strcmp(g_bom_rows.rows[1].code, "b1") != 0) bolt = 0.0;
     t.bolt_weight = bolt;
-    t.angle_weight = rows_total(1, 4);
+    // The angle steel: the inserted and anchoring angles, the anchoring rods
+    // and their locating plate or the two stiffening plates, wherever the
+    // rows stand (a sheet without them has no angle weight).
+    double angle = 0.0;
+    for (int i = 1; i <= count; ++i)
+        if (is_angle_item(g_bom_rows.rows[i].code)) angle += row_total(i);
+    t.angle_weight = angle;
 }

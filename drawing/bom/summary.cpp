@@ -113,10 +113,14 @@ void bom_write_overview_file() {
         kind == DRAWING_KIND_ROCK_ANCHOR)
         g.cylinder_height = g.frustum_height = g.plate_height = 0;
 
+    // The drawing data file and the views count a step count with a
+    // fraction up (2.5 steps read and draw three), and so does the overview
+    // that reads this file: the steps written and the count written before
+    // them are that whole number.
     int steps = 0;
     if (slab) {
-        double s = g.step_count;
-        if (!(s >= 0 && s <= FRONT_MAX_STEPS && s == std::trunc(s)))
+        double s = std::ceil(g.step_count);
+        if (!(s >= 0 && s <= FRONT_MAX_STEPS))
             refuse("绘图数据文件" + g_drawing_paths.job_path +
                    fmt_string("的台阶数超出0至%d的范围!", (int)FRONT_MAX_STEPS));
         steps = (int)s;
@@ -128,7 +132,7 @@ void bom_write_overview_file() {
     } else {
         line2[0] = g.column_width, line2[1] = g.column_height, line2[2] = g.exposure;
     }
-    line2[3] = g.step_count;
+    line2[3] = slab ? (double)steps : g.step_count;
     double line3[2] = {g.cylinder_dia, g.base_dia};
     double line4[3] = {g.cylinder_height, g.frustum_height, g.plate_height};
     if (kind == DRAWING_KIND_ROCK_ANCHOR) {

@@ -255,7 +255,10 @@ void dxf_open() {
 void dxf_write_header(double xmin, double ymin, double xmax, double ymax) {
     pair("  0", "SECTION");
     pair("  2", "HEADER");
-    // Texts are GBK: readers decode them by the drawing's code page.
+    // Texts are GBK: readers decode them by the drawing's code page, and
+    // most of them look at the code page only once they know the version.
+    pair("  9", "$ACADVER");
+    pair("  1", "AC1009");
     pair("  9", "$DWGCODEPAGE");
     pair("  3", "ANSI_936");
     pair("  9", "$LIMMIN");

@@ -160,8 +160,10 @@ void front_overview_read_list(const std::string& path, OverviewList* out) {
     }
     for (long k = 0; k < out->count; ++k) {
         if (!plat_read_line(f, line, sizeof line, &eol)) {
+            // A path the list does not hold is an empty one: its summary
+            // file cannot be opened.
             std::fclose(f);
-            list_fail(path, fmt_string("只有%ld个基础文件名，少于第一行的%ld个!", k, out->count).c_str());
+            plat_fatal("不能打开一览图绘图数据文件!", kEntryCaption);
         }
         if (!eol && std::strlen(line) + 1 >= sizeof line) {
             std::fclose(f);

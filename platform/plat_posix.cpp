@@ -1,6 +1,7 @@
-// Platform layer: message boxes on standard error, Windows paths mapped onto
-// a folder tree, text-file helpers and the clock.
+// Platform layer on POSIX systems: message boxes on standard error, Windows
+// paths mapped onto a folder tree, GBK through iconv, the clock.
 #include "platform/plat.h"
+#include "platform/plat_internal.h"
 
 #include <cctype>
 #include <cerrno>
@@ -170,32 +171,7 @@ std::string plat_gbk_to_utf8(const char* gbk) { return convert(gbk, "GBK", "UTF-
 std::string plat_utf8_to_gbk(const char* utf8) { return convert(utf8, "UTF-8", "GBK"); }
 
 int plat_message_box(const char* text, const char* caption, unsigned flags) {
-    const char* kind = (flags & PLAT_MB_YESNO) ? "question"
-                       : (flags & PLAT_MB_ICONINFORMATION) ? "info" : "notice";
-    std::string block = "[" + plat_gbk_to_utf8(caption ? caption : "") + "] " + kind + "\n" +
-                        plat_gbk_to_utf8(text ? text : "") + "\n";
-    fflush(stdout);
-    fputs(block.c_str(), stderr);
-    fflush(stderr);
-    if (!(flags & PLAT_MB_YESNO)) return PLAT_IDOK;
-    char line[256];
-    if (!fgets(line, sizeof line, stdin)) return PLAT_IDNO;
-    std::string a = line;
-    while (!a.empty() && (a.back() == '\n' || a.back() == '\r' || a.back() == ' ' || a.back() == '\t'))
-        a.pop_back();
-    size_t s = 0;
-    while (s < a.size() && (a[s] == ' ' || a[s] == '\t')) ++s;
-    a = a.substr(s);
-    if (strcasecmp(a.c_str(), "y") == 0 || strcasecmp(a.c_str(), "yes") == 0 || a == "是")
-        return PLAT_IDYES;
-    // The answer may come in UTF-8 from a terminal: "是" is E6 98 AF.
-    if (a == "\xE6\x98\xAF") return PLAT_IDYES;
-    return PLAT_IDNO;
-}
-
-void plat_fatal(const char* text, const char* caption) {
-    plat_message_box(text, caption, PLAT_MB_OK | PLAT_MB_ICONINFORMATION);
-    exit(1);
+    return plat_box_to_stderr(text, caption, flags);
 }
 
 std::string plat_host_path(const char* path) {
@@ -219,24 +195,68 @@ std::string plat_host_path(const char* path) {
         absolute = true;
         base = "";
     }
-    std::vector<std::string> parts = split_gbk(rest);
-    std::string host = base;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        std::string comp = plat_gbk_to_utf8(parts[i].c_str());
-        if (comp == ".") continue;
-        std::string dir = host;
+    // Components in host spelling: GBK names become UTF-8 (an ASCII name is
+    // the same in both); "." names the folder it stands in.
+    std::vector<std::string> comps;
+    for (const std::string& part : split_gbk(rest)) {
+        bool ascii = true;
+        for (char c : part) ascii = ascii && (unsigned char)c < 0x80;
+        std::string comp = ascii ? part : plat_gbk_to_utf8(part.c_str());
+        if (comp != ".") comps.push_back(comp);
+    }
+    if (comps.empty()) return absolute ? (base.empty() ? "/" : base) : ".";
+
+    // The host path of the first n components with the given last name.
+    auto join = [&](size_t n, const std::string* last) {
+        std::string host = base;
+        for (size_t i = 0; i < n; ++i) {
+            const std::string& comp = (last && i + 1 == n) ? *last : comps[i];
+            if (host.empty())
+                host = absolute ? "/" + comp : comp;
+            else
+                host += "/" + comp;
+        }
+        return host;
+    };
+    // Names are matched component by component, and a name that exists as
+    // spelt is taken as it is: so a path that exists as spelt maps to
+    // itself, and one whose folder exists as spelt needs only its last name
+    // matched.  Anything else is matched from the root down.
+    const size_t n = comps.size();
+    std::string host = join(n, nullptr);
+    if (path_exists(host)) return host;
+    std::string dir = join(n - 1, nullptr);
+    if (n == 1 || path_exists(dir)) {
+        if (comps[n - 1] == "..") return host;
         if (dir.empty() && absolute) dir = "/";
-        if (comp != "..") comp = match_entry(dir, comp);
+        std::string last = match_entry(dir, comps[n - 1]);
+        return join(n, &last);
+    }
+    host = base;
+    for (size_t i = 0; i < n; ++i) {
+        std::string comp = comps[i];
+        std::string d = host;
+        if (d.empty() && absolute) d = "/";
+        if (comp != "..") comp = match_entry(d, comp);
         if (host.empty())
             host = absolute ? "/" + comp : comp;
-        else if (host == "/")
-            host += comp;
         else
             host += "/" + comp;
     }
-    if (host.empty()) host = absolute ? (base.empty() ? "/" : base) : ".";
     return host;
 }
+
+namespace {
+
+// A plain file of our own with one name: one that may be replaced by a new
+// file of the same name and mode without anyone seeing a difference in its
+// content, links or permissions.
+bool plain_own_file(const std::string& host, struct stat* st) {
+    return lstat(host.c_str(), st) == 0 && S_ISREG(st->st_mode) && st->st_nlink == 1 &&
+           st->st_uid == geteuid();
+}
+
+}  // namespace
 
 FILE* plat_fopen(const char* path, const char* mode) {
     // An empty name names no file, and a folder is no file either (the C
@@ -254,7 +274,19 @@ FILE* plat_fopen(const char* path, const char* mode) {
         errno = EACCES;
         return nullptr;
     }
-    FILE* f = fopen(host.c_str(), mode);
+    // Rewriting a file from its start: the file system would write the old
+    // file's truncation through at once (ext4 does so to guard against a
+    // lost rewrite), which costs more than the whole run.  A writable file
+    // of our own is removed instead and created anew with its mode; the
+    // content is the same either way.
+    FILE* f = nullptr;
+    if (mode[0] == 'w' && plain_own_file(host, &st) && access(host.c_str(), W_OK) == 0 &&
+        unlink(host.c_str()) == 0) {
+        f = fopen(host.c_str(), mode);
+        if (f) fchmod(fileno(f), st.st_mode & 07777);
+    } else {
+        f = fopen(host.c_str(), mode);
+    }
     if (f && writing) remember_written(f, path);
     return f;
 }
@@ -262,7 +294,26 @@ FILE* plat_fopen(const char* path, const char* mode) {
 int plat_remove(const char* path) { return remove(plat_host_path(path).c_str()); }
 
 int plat_rename(const char* from, const char* to) {
-    return rename(plat_host_path(from).c_str(), plat_host_path(to).c_str());
+    const std::string src = plat_host_path(from), dst = plat_host_path(to);
+    // Renaming over an existing file makes the file system write the new
+    // file through at once, as for a truncation.  The old file is moved
+    // aside first, and back when the new one cannot take its name; it is
+    // removed once the new one has.
+    struct stat s_st, d_st;
+    if (lstat(src.c_str(), &s_st) == 0 && S_ISREG(s_st.st_mode) && plain_own_file(dst, &d_st)) {
+        const std::string aside = dst + ".tfd-old";
+        if (rename(dst.c_str(), aside.c_str()) == 0) {
+            if (rename(src.c_str(), dst.c_str()) == 0) {
+                unlink(aside.c_str());
+                return 0;
+            }
+            int err = errno;
+            rename(aside.c_str(), dst.c_str());
+            errno = err;
+            return -1;
+        }
+    }
+    return rename(src.c_str(), dst.c_str());
 }
 
 bool plat_file_exists(const char* path) { return path_exists(plat_host_path(path)); }
@@ -304,39 +355,6 @@ void plat_temp_unregister(const char* path) {
         if (t.used && host == t.host) t.used = 0;
 }
 
-int plat_fclose_written(FILE* f) {
-    if (!f) return -1;
-    int bad = fflush(f) != 0 || ferror(f);
-    if (fclose(f) != 0) bad = 1;
-    return bad;
-}
-
-bool plat_read_line(FILE* f, char* buf, size_t size, bool* had_eol) {
-    if (had_eol) *had_eol = false;
-    if (size == 0) return false;
-    if (!fgets(buf, (int)size, f)) {
-        buf[0] = 0;
-        return false;
-    }
-    size_t n = std::strlen(buf);
-    if (n > 0 && buf[n - 1] == '\n') {
-        buf[--n] = 0;
-        if (had_eol) *had_eol = true;
-        if (n > 0 && buf[n - 1] == '\r') buf[--n] = 0;
-    } else if (n > 0 && buf[n - 1] == '\r') {
-        // CR as the last byte the buffer could take: a CR LF line end split
-        // by the buffer, or a lone CR at the end of the file.
-        int c = fgetc(f);
-        if (c == '\n' || c == EOF) {
-            buf[--n] = 0;
-            if (had_eol) *had_eol = (c == '\n');
-        } else {
-            ungetc(c, f);
-        }
-    }
-    return true;
-}
-
 std::string plat_join_args(int argc, char** argv) {
     std::string s;
     for (int i = 1; i < argc; ++i) {
@@ -347,26 +365,11 @@ std::string plat_join_args(int argc, char** argv) {
 }
 
 void plat_now(struct tm* out) {
-    const char* sde = getenv("SOURCE_DATE_EPOCH");
-    if (sde && *sde) {
-        char* end = nullptr;
-        long long v = strtoll(sde, &end, 10);
-        if (end && *end == 0) {
-            time_t t = (time_t)v;
-            gmtime_r(&t, out);
-            return;
-        }
+    time_t t;
+    if (plat_fixed_epoch(&t)) {
+        gmtime_r(&t, out);
+        return;
     }
-    time_t t = time(nullptr);
+    t = time(nullptr);
     localtime_r(&t, out);
-}
-
-bool plat_copy_fit(char* dst, size_t size, const char* src) {
-    size_t n = std::strlen(src);
-    if (n + 1 > size) {
-        if (size) dst[0] = 0;
-        return false;
-    }
-    std::memcpy(dst, src, n + 1);
-    return true;
 }
