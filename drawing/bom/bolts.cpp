@@ -8,7 +8,7 @@
 
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"

@@ -134,7 +134,7 @@ double bom_round_volume(double v) {
 double bom_require_nonzero(double v, const char* file, const char* what) {
     if (v == 0.0) {
         char text[200];
-        std::snprintf(text, sizeof text, "%s文件数据有误：%s不能为0!", file, what);
+        std::snprintf(text, sizeof text, "%s文件数据有误：%s不能为0!", file ? file : "", what);
         plat_fatal(text, BOM_CAPTION);
     }
     return v;

@@ -7,11 +7,11 @@
 // Every record is one global instance, zero at start-up, written only by
 // the bill-of-material code.  The reinforcement values shared with the
 // views (RebarResults, g_rebar) live with the foundation description in
-// drawing/types/foundation.h.
+// drawing/model/foundation.h.
 #pragma once
 
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 // The bill holds 30 entries indexed directly by the item number, so item
 // numbers run from 0 to 29 (0 stays unused with an item number base of 1

@@ -9,7 +9,7 @@
 
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
@@ -202,12 +202,6 @@ void ask_clash(double clear_space) {
     int answer =
         plat_message_box(kClash, BOM_CAPTION, PLAT_MB_YESNO | PLAT_MB_ICONINFORMATION);
     if (answer != PLAT_IDYES) std::exit(1);
-}
-
-// Settings file of the inner rings (for its messages).
-const char* ring_settings_file() {
-    return g_foundation.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN ? "D_071_ysgz.txt"
-                                                                       : "D_04_qz.txt";
 }
 
 }  // namespace
@@ -428,7 +422,7 @@ void bom_item_ring_stirrups(int n) {
     double h = g.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN
                    ? g.exposure + g.column_height - 2.0 * g.bottom_cover
                    : g.plate_height + g.column_height + g.frustum_height - 90.0;
-    bom_require_nonzero(ts.ring_bar_spacing, ring_settings_file(), "内箍筋间距");
+    bom_require_nonzero(ts.ring_bar_spacing, g_program_traits.settings_file, "内箍筋间距");
     // Rings at both ends of the height and at every spacing between.
     double rings = (double)tok_trunc(h / ts.ring_bar_spacing) + 1.0;
     put_bar(n, "h3n", 0.0, e, length, count_all(rings), g_bar_masses.ring_bar, "%%c", rd);

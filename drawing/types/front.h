@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 // What differs between the nine front ends.
 struct FrontProgram {
@@ -26,11 +26,10 @@ struct FrontProgram {
     DataFamily family;
     int stepped;                    // stepped reading of the slab DESI lines
     const char* mismatch_text;      // "数据文件不是...基础的!"
-    const char* settings_file;      // "D_02_rx.txt" under program\.
     const char* settings_noun;      // "板式直柱基础设置文件" (open failure text)
     const char* settings_caption;
     double draw_param_default;      // DRAW parameter before reading
-    ProgramTraits traits;
+    ProgramTraits traits;           // with the settings file, e.g. "D_02_rx.txt"
 };
 
 extern const FrontProgram FRONT_ROCK_HIGH_COLUMN;

@@ -265,6 +265,8 @@ void front_read_drawing_data(const FrontProgram* p) {
     require_positive(&r, g.foundation_count, "基础个数");
     require_positive(&r, g.elevation_scale, "立面图比例");
     require_positive(&r, g.section_scale, "断面图比例");
+    // The compact sheet of size 3 draws and lists one foundation.
+    if (g_control_settings.sheet_size == 3) g.foundation_count = 1;
 
     expect_keyword(&r, "SIZE", FRONT_BAD_DESI);
     r.fail_text = FRONT_BAD_SIZE;
@@ -289,13 +291,13 @@ void front_read_drawing_data(const FrontProgram* p) {
 }
 
 SettingsReader front_open_settings(const FrontProgram* p) {
-    std::string path = g_drawing_paths.install_dir + "program\\" + p->settings_file;
+    std::string path = g_drawing_paths.install_dir + "program\\" + p->traits.settings_file;
     FILE* f = plat_fopen(path.c_str(), "r");
     if (!f) {
         std::string text = std::string("不能打开") + p->settings_noun + "!";
         plat_fatal(text.c_str(), p->settings_caption);
     }
-    return SettingsReader{f, p->settings_file, p->settings_caption, false};
+    return SettingsReader{f, p->traits.settings_file, p->settings_caption, false};
 }
 
 void front_close_settings(SettingsReader* r) {

@@ -5,8 +5,8 @@
 
 const FrontProgram FRONT_ROCK_EMBEDDED = {
     "岩石基础绘图程序", "岩石基础绘图程序", {7, 0, 0}, DATA_FAMILY_ROCK, 0,
-    "数据文件不是岩石基础的!", "D_07_ys.txt", "岩石基础设置文件", "基础绘图程序",
-    0.0, {1, 1, 1, 0}};
+    "数据文件不是岩石基础的!", "岩石基础设置文件", "基础绘图程序",
+    0.0, {1, 1, 1, 0, "D_07_ys.txt"}};
 
 void front_read_rock_embedded() {
     const FrontProgram* p = &FRONT_ROCK_EMBEDDED;
@@ -43,6 +43,8 @@ void front_read_rock_embedded() {
     a.leg_width_int = front_trunc_int(a.leg_width);
     a.thickness_int = front_trunc_int(a.thickness);
     front_round_anchor_count();
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_rock_embedded() {

@@ -8,7 +8,7 @@
 #include "drawing/types/bolt_plan_view.h"
 #include "drawing/types/column_section_view.h"
 #include "drawing/types/dug_rebar_views.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/placers.h"
 #include "drawing/types/rock_anchor_views.h"
 #include "drawing/types/slab_plan_view.h"

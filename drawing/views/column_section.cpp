@@ -11,8 +11,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
-#include "drawing/types/front.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/step_dims.h"
 
 namespace {
@@ -49,10 +48,8 @@ void bars_and_rings(double x, double y, double rb) {
 // The spacing of the inner ring stirrups divides their height; a zero
 // spacing in the type settings file is refused.
 double ring_spacing() {
-    const char* file = g_foundation.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN
-                           ? FRONT_ROCK_HIGH_COLUMN.settings_file
-                           : FRONT_FULL_DUG.settings_file;
-    return bom_require_nonzero(g_type_settings.ring_bar_spacing, file, "内圈箍筋间距");
+    return bom_require_nonzero(g_type_settings.ring_bar_spacing, g_program_traits.settings_file,
+                               "内圈箍筋间距");
 }
 
 // Balloon on the right of the section: straight to x + 0.625 D on sheet

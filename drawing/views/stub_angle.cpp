@@ -11,8 +11,8 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
-#include "drawing/views/gauge.h"
+#include "drawing/model/foundation.h"
+#include "drawing/model/gauge.h"
 #include "platform/plat.h"
 
 const ViewConstants g_view_constants = {5.0};
@@ -171,7 +171,7 @@ void view_stub_angle(double x, double y, double s) {
     double m = ia.link_bolts_per_row;
 
     // Gauge lines: the stored single line, or the two lines of the table.
-    if (!single) view_read_angle_gauges(ia.leg_width, ia.anchor_dia);
+    if (!single) view_read_angle_gauges(g_drawing_paths.install_dir, ia.leg_width, ia.anchor_dia);
     double g0 = ia.gauge_lines[0], g1 = ia.gauge_lines[1], g2 = ia.gauge_lines[2];
     double q0 = g0, q1 = g1;
     if (ia.leg_extra.code == 0) {

@@ -20,7 +20,7 @@
 #include "drawing/bom/bolts.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "tests/support/harness.h"
 
 namespace {

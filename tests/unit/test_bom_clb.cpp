@@ -19,7 +19,7 @@
 #include "drawing/bom/bom.h"
 #include "drawing/bom/clb.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "drawing/bom/lists.h"
 #include "drawing/bom/rebar.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -418,11 +418,18 @@ TEST_F(Lists, ZeroBarCountRefusedWhenItsBarsAreListed) {
     EXPECT_NEAR(g_rebar.plate_top_pitch, 206.4, 1e-9);
 }
 
-TEST_F(Lists, A3SheetDrawsOneFoundation) {
+TEST_F(Lists, A3SheetListsTheCountTheFrontEndRead) {
+    // The front end's reader makes it one foundation on sheet size 3; the
+    // builder lists for the count it finds.
     g_control_settings.sheet_size = 3;
+    g_foundation.foundation_count = 1;
     bom_build_list();
     EXPECT_EQ(g_foundation.foundation_count, 1);
     EXPECT_EQ(g_bom_table.count[R.main_bars], 4);   // 4 corner bars x 1
+    g_foundation.foundation_count = 2;
+    bom_build_list();
+    EXPECT_EQ(g_foundation.foundation_count, 2);
+    EXPECT_EQ(g_bom_table.count[R.main_bars], 8);   // 4 corner bars x 2
 }
 
 // ---- Inclined kinds ----------------------------------------------------------

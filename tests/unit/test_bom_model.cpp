@@ -10,7 +10,7 @@
 
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
 #include "tests/support/harness.h"
 

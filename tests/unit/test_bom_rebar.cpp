@@ -20,7 +20,8 @@
 #include "drawing/bom/bom.h"
 #include "drawing/bom/rebar.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
+#include "drawing/types/front.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -688,10 +689,13 @@ TEST_F(Rebar, InnerRingsAtBothEndsAndEverySpacing) {
 }
 
 TEST_F(Rebar, InnerRingsRefuseAZeroSpacing) {
+    // The message names the settings file of the program's traits.
     g_foundation.drawing_kind = DRAWING_KIND_FULL_DUG;
+    g_program_traits = FRONT_FULL_DUG.traits;
     EXPECT_EXIT(bom_item_ring_stirrups(3), testing::ExitedWithCode(1),
                 box("D_04_qz.txt文件数据有误：内箍筋间距不能为0!"));
     g_foundation.drawing_kind = DRAWING_KIND_ROCK_HIGH_COLUMN;
+    g_program_traits = FRONT_ROCK_HIGH_COLUMN.traits;
     EXPECT_EXIT(bom_item_ring_stirrups(3), testing::ExitedWithCode(1),
                 box("D_071_ysgz.txt文件数据有误：内箍筋间距不能为0!"));
 }

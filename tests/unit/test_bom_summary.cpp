@@ -22,7 +22,7 @@
 #include "drawing/bom/bom.h"
 #include "drawing/bom/summary.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "tests/support/harness.h"
 
 namespace {

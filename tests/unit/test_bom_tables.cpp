@@ -22,7 +22,7 @@
 #include "drawing/bom/tables.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"

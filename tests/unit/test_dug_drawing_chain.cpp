@@ -9,7 +9,7 @@
 #include <string>
 
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
 #include "tests/support/harness.h"
 

@@ -24,7 +24,7 @@
 #include "design/inclined.h"
 #include "design/tables.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
 #include "tests/support/harness.h"
 

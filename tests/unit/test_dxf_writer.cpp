@@ -12,7 +12,7 @@
 
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/plat.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
@@ -256,19 +256,6 @@ TEST(DxfWriter, SectionWriters) {
     EXPECT_EQ(capture([] { dxf_begin_section(); }), lines({"0", "SECTION"}));
 }
 
-TEST(DxfWriter, SizeClassFromBaseWidth) {
-    struct { double b, cls; } cases[] = {
-        {0, 5}, {3000, 5}, {3000.1, 6}, {4000, 6}, {4000.5, 7}, {5000, 7}, {6000, 8},
-        {6000.1, 9}, {12000, 9},
-        // equal to the limit in exact arithmetic, one unit in the last place above
-        {std::nextafter(3000.0, 1e9), 5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.b);
-        EXPECT_EQ(dxf_size_class(c.b), c.cls);
-    }
-}
-
 TEST(DxfWriter, DrawingNameFromJobPath) {
     struct { const char* job; bool ok; const char* dxf; } cases[] = {
         {"D:\\jobs\\A1.cad", true, "D:\\jobs\\A1.dxf"},
@@ -327,10 +314,7 @@ protected:
 };
 
 TEST_F(DxfFile, OpenReadsColoursAndWritesTheJobsDrawingOnClose) {
-    // the front end has set the base width; the size class is set here
-    g_foundation.base_width = 3000;
     dxf_open();
-    EXPECT_EQ(g_foundation.erection_bar_class, 5);
     // D_Color.txt gives the colours of layers 0, 2 and 1 in that order
     EXPECT_EQ(g_dxf.color_layer0, 7);
     EXPECT_EQ(g_dxf.color_layer2, 3);
@@ -355,14 +339,12 @@ TEST_F(DxfFile, OpenReadsColoursAndWritesTheJobsDrawingOnClose) {
     EXPECT_NE(dxf.find(" 62\n   3\n  6\nDASHED\n"), std::string::npos);
 }
 
-TEST_F(DxfFile, ShortColourFileKeepsZeroAndTheClassIsStillSet) {
+TEST_F(DxfFile, ShortColourFileKeepsZero) {
     h_write(host("C:\\TFD\\program\\D_Color.txt"), "5\n");
-    g_foundation.base_width = 6000.1;
     dxf_read_layer_colors();
     EXPECT_EQ(g_dxf.color_layer0, 5);
     EXPECT_EQ(g_dxf.color_layer2, 0);
     EXPECT_EQ(g_dxf.color_layer1, 0);
-    EXPECT_EQ(g_foundation.erection_bar_class, 9);
 }
 
 TEST_F(DxfFile, ColourFileErrors) {

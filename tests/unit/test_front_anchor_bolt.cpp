@@ -18,7 +18,7 @@
 #include "drawing/bom/bom.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/front_anchor_bolt.h"
 #include "tests/support/harness.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"

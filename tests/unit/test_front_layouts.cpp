@@ -7,7 +7,7 @@
 // so that its ground line (313 + 24) lies at the tension view's 308 + 29.
 #include <gtest/gtest.h>
 
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/layouts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"
@@ -152,6 +152,76 @@ TEST_F(FrontRead, SlabDrawingKindFollowsTheWholeStepCount) {
         EXPECT_EQ(g_foundation.base_width, c.base_width);
     }
     EXPECT_EQ(g_foundation.base_thickness, 0);
+}
+
+// Text with the first `from` replaced by `to`.
+std::string with(std::string text, const std::string& from, const std::string& to) {
+    size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(FrontRead, ReaderSetsTheSizeClassOfItsBase) {
+    struct Case {
+        const char* what;
+        std::string cad;
+        void (*read)();
+        double base_width, size_class;
+    } cases[] = {
+        // 600 + 2 x (1400 + 300): on the 4000 limit.
+        {"slab column", with(CAD_SLAB_2, " 650  300 \n", " 1400  300 \n"), front_read_slab_column,
+         4000, 6},
+        {"slab column", with(CAD_SLAB_2, " 650  300 \n", " 1401  300 \n"), front_read_slab_column,
+         4002, 7},
+        // 500 + 2 x (300 + 300 + 300)
+        {"stepped", CAD_STEPPED_1, front_read_stepped, 2300, 5},
+        // the enlarged base diameter
+        {"half-dug column", with(CAD_HALF_DUG_5, " 1800 300\n", " 5200 300\n"),
+         front_read_half_dug_column, 5200, 8},
+        {"full dug", CAD_FULL_DUG_4, front_read_full_dug, 1800, 5},
+        // the bottom diameter of the socket
+        {"rock embedded", with(CAD_ROCK_7, " 800  1280\n", " 800  6000.5\n"),
+         front_read_rock_embedded, 6000.5, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        front_reset_foundation();
+        job(c.cad);
+        c.read();
+        EXPECT_EQ(g_foundation.base_width, c.base_width);
+        EXPECT_EQ(g_foundation.erection_bar_class, c.size_class);
+    }
+}
+
+TEST_F(FrontRead, CompactSheetDrawsOneFoundation) {
+    job(CAD_SLAB_2);  // two foundations
+    g_control_settings.sheet_size = 3;
+    front_read_slab_column();
+    EXPECT_EQ(g_foundation.foundation_count, 1);
+    front_reset_foundation();
+    g_control_settings.sheet_size = 2;
+    front_read_slab_column();
+    EXPECT_EQ(g_foundation.foundation_count, 2);
+}
+
+TEST_F(FrontRead, TraitsNameTheProgramsSettingsFile) {
+    struct Case {
+        void (*read)();
+        const std::string cad;
+        const char* file;
+    } cases[] = {
+        {front_read_full_dug, CAD_FULL_DUG_4, "D_04_qz.txt"},
+        {front_read_rock_high_column, CAD_ROCK_HIGH_71, "D_071_ysgz.txt"},
+        {front_read_stepped, CAD_STEPPED_1, "D_01_gx.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        front_reset_foundation();
+        job(c.cad);
+        c.read();
+        EXPECT_STREQ(g_program_traits.settings_file, c.file);
+    }
 }
 
 TEST_F(FrontRead, SteppedDiscardsTheSlabValuesAndBoltsOffTheCircle) {

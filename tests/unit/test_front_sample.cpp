@@ -8,7 +8,7 @@
 
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
 #include "platform/plat.h"
 #include "tests/support/front_fixtures.h"
@@ -57,12 +57,10 @@ TEST_F(SampleInstallation, DrawingSettings) {
 }
 
 TEST_F(SampleInstallation, LayerColours) {
-    g_foundation.base_width = 2500;
     dxf_read_layer_colors();
     EXPECT_EQ(g_dxf.color_layer0, 7);  // outlines white
     EXPECT_EQ(g_dxf.color_layer2, 2);  // hidden lines yellow
     EXPECT_EQ(g_dxf.color_layer1, 1);  // centre lines red
-    EXPECT_EQ(g_foundation.erection_bar_class, 5);
 }
 
 TEST_F(SampleInstallation, NotesFileNamedByDNameSm) {

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
-#include "drawing/views/gauge.h"
+#include "drawing/model/foundation.h"
+#include "drawing/model/gauge.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -31,7 +31,7 @@ struct Found {
 
 Found lookup(double leg_width, double anchor_dia) {
     g_inserted_angle.leg_width = leg_width;
-    view_read_angle_gauges(leg_width, anchor_dia);
+    view_read_angle_gauges(g_drawing_paths.install_dir, leg_width, anchor_dia);
     return {g_inserted_angle.gauge_lines[0], g_inserted_angle.gauge_lines[1],
             g_inserted_angle.gauge_lines[2], g_anchor_bolt.rod_weight};
 }
@@ -146,7 +146,7 @@ TEST_F(GaugeTable, EmptyGaugeTableStillLooksUpTheRod) {
 TEST_F(GaugeTable, KeyIsTheLegWidthNotTheWidthHint) {
     table("2\n100 55 0 0\n200 100 80 160\n0\n");
     g_inserted_angle.leg_width = 200;
-    view_read_angle_gauges(100, 0);
+    view_read_angle_gauges(g_drawing_paths.install_dir, 100, 0);
     EXPECT_EQ(g_inserted_angle.gauge_lines[0], 100);
 }
 

@@ -30,7 +30,7 @@
 #include "drawing/bom/tables.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/placers.h"
 #include "platform/fmt.h"
 #include "tests/support/dxf_check.h"
@@ -553,6 +553,7 @@ TEST_F(Placers, RockAnchorWritesTheListBuiltReadsItBackAndDrawsIt) {
 TEST_F(Placers, RockAnchorOnTheA3SheetHasNoHeightTable) {
     rock_anchor();
     g_control_settings.sheet_size = 3;
+    g_foundation.foundation_count = 1;  // as the front end reads it for sheet size 3
     std::string dxf = place(front_place_bom_rock_anchor, 425, 302);
     // One foundation on the A3 sheet: the list counts 4 bolts.
     EXPECT_EQ(g_foundation.foundation_count, 1);

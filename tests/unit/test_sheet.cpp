@@ -14,7 +14,7 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/sheet.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 

@@ -21,7 +21,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/bolt_detail.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"

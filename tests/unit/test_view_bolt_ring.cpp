@@ -17,7 +17,7 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/bolt_ring.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"

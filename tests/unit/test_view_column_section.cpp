@@ -22,7 +22,8 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
+#include "drawing/types/front.h"
 #include "drawing/views/column_section.h"
 #include "drawing/views/step_dims.h"
 #include "tests/support/dxf_check.h"
@@ -286,13 +287,17 @@ TEST_F(ViewColumnSection, BoltsLeftOutWithoutAnchorBolts) {
 }
 
 TEST_F(ViewColumnSection, ZeroRingSpacingIsRefused) {
+    // The message names the settings file of the program's traits.
     g_type_settings.ring_bar_spacing = 0;
+    g_program_traits = FRONT_FULL_DUG.traits;
     EXPECT_EXIT(capture([] { view_column_section(200, 200, 20); }), testing::ExitedWithCode(1),
                 box("D_04_qz.txt文件数据有误：内圈箍筋间距不能为0!"));
     g_foundation.drawing_kind = DRAWING_KIND_ROCK_HIGH_COLUMN;
+    g_program_traits = FRONT_ROCK_HIGH_COLUMN.traits;
     EXPECT_EXIT(capture([] { view_column_section(200, 200, 20); }), testing::ExitedWithCode(1),
                 box("D_071_ysgz.txt文件数据有误：内圈箍筋间距不能为0!"));
     g_foundation.drawing_kind = DRAWING_KIND_FULL_DUG;
+    g_program_traits = FRONT_FULL_DUG.traits;
     EXPECT_EXIT(capture([] { view_column_section_corner_bolts(200, 200, 20); }),
                 testing::ExitedWithCode(1), box("D_04_qz.txt文件数据有误：内圈箍筋间距不能为0!"));
 }

@@ -21,7 +21,7 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/types/column_section_view.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/column_ties.h"
 #include "drawing/views/distribution.h"
 #include "tests/support/dxf_check.h"

@@ -18,7 +18,7 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/slab_plan_view.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"

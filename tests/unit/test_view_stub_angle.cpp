@@ -18,7 +18,7 @@
 #include "drawing/bom/bom.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/stub_angle.h"
 #include "drawing/views/tower_leg.h"
 #include "platform/fmt.h"

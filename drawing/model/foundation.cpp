@@ -1,5 +1,5 @@
 // The foundation description of the run: one instance of each record.
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 FoundationGeometry g_foundation;
 TowerHeightTable g_tower_heights;
@@ -19,4 +19,15 @@ void front_reset_foundation() {
     g_program_traits = ProgramTraits();
     g_scaled = ScaledSizes();
     g_rebar = RebarResults();
+}
+
+double front_size_class(double b) {
+    // Base widths are sums of step widths: a width equal to a limit in exact
+    // arithmetic counts as equal.
+    auto within = [b](double limit) { return b <= limit * (1 + 1e-9); };
+    if (within(3000)) return 5;
+    if (within(4000)) return 6;
+    if (within(5000)) return 7;
+    if (within(6000)) return 8;
+    return 9;
 }

@@ -10,11 +10,13 @@
 //   k2                                  rows of the rod table (at most 20)
 //   k2 x  dia  weight                   rod diameter (key, mm), kg per rod
 #pragma once
+#include <string>
 
 // Rows each table of D_Jg.txt may hold.
 enum { GAUGE_MAX_ROWS = 20 };
 
-// Reads install_dir + "program\D_Jg.txt" (again on every call) and looks up
+// Reads install_dir + "program\D_Jg.txt" (again on every call; the caller
+// passes the installation folder of the run) and looks up
 // the leg width g_inserted_angle.leg_width and the rod diameter anchor_dia,
 // both keys compared as whole millimetres (truncated toward zero); the
 // first matching row wins.  A match sets g_inserted_angle.gauge_lines[0..2]
@@ -26,4 +28,5 @@ enum { GAUGE_MAX_ROWS = 20 };
 // above 20 ("D_Jg.txt文件表格超过20行!"); a count below 0, a missing value
 // (file shorter than its counts) or a value that is not a number
 // ("D_Jg.txt文件数据有误!").
-void view_read_angle_gauges(double width_hint, double anchor_dia);
+void view_read_angle_gauges(const std::string& install_dir, double width_hint,
+                             double anchor_dia);

@@ -1,10 +1,9 @@
 // Angle gauge table program\D_Jg.txt.
-#include "drawing/views/gauge.h"
+#include "drawing/model/gauge.h"
 
 #include <string>
 
-#include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -24,9 +23,10 @@ long read_count(TokenReader* r) {
 
 }  // namespace
 
-void view_read_angle_gauges(double width_hint, double anchor_dia) {
+void view_read_angle_gauges(const std::string& install_dir, double width_hint,
+                             double anchor_dia) {
     (void)width_hint;  // the key is always the leg width of the angle
-    std::string path = g_drawing_paths.install_dir + "program\\D_Jg.txt";
+    std::string path = install_dir + "program\\D_Jg.txt";
     FILE* f = plat_fopen(path.c_str(), "r");
     if (!f) plat_fatal("不能打开D_Jg.txt文件!", kCaption);
     TokenReader r = {f, kBadData, kCaption};

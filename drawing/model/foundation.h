@@ -89,7 +89,7 @@ struct FoundationGeometry {
     double base_width_y;
     double base_thickness;
     double protect_ring_height;
-    double erection_bar_class;       // 5..9, set when the DXF is opened
+    double erection_bar_class;       // 5..9 from base_width, set by the front end
 };
 
 // The DRAW section: tower nominal heights and root openings.
@@ -200,6 +200,9 @@ struct ProgramTraits {
     int split_main_bars;
     int has_weathering_layer;
     int slab_family;
+    // Name of the program's type settings file under program\ ("D_04_qz.txt"),
+    // for messages about a value read from it; "" where there is none.
+    const char* settings_file;
 };
 
 // Drawn sizes (real size / scale denominator) of the view being drawn.
@@ -245,3 +248,9 @@ extern RebarResults g_rebar;
 
 // Clears every record of the foundation description (tests; start of a run).
 void front_reset_foundation();
+
+// Size class of a foundation from its base width b (mm): 5 for b <= 3000,
+// 6 <= 4000, 7 <= 5000, 8 <= 6000, otherwise 9; a width equal to a limit
+// in exact arithmetic counts as equal.  The front end stores it in
+// FoundationGeometry.erection_bar_class once the base width is derived.
+double front_size_class(double base_width);
