@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -83,7 +84,7 @@ void bom_spec_prefix_number(const char* prefix, double value, int item) {
     std::memcpy(g_bom_table.spec[n], spec, (size_t)len + 1);
 }
 
-double bom_bar_mass(double dia) { return dia * dia * 0.25 * BOM_PI * 7.85 * 1e-6; }
+double bom_bar_mass(double dia) { return dia * dia * 0.25 * TFD_PI * 7.85 * 1e-6; }
 
 double bom_angle_mass(double area_cm2) { return area_cm2 * 100.0 * 7.85 * 1e-6; }
 

@@ -10,6 +10,7 @@
 // drawing/model/foundation.h.
 #pragma once
 
+#include "design/common/constants.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 
@@ -23,10 +24,6 @@ enum { BOM_TEXT_SIZE = 30 };
 // A size text (prefix and digits) is one token of the material list
 // file, read back as a word of at most 19 characters.
 enum { BOM_SPEC_MAX_CHARS = 19 };
-
-// The suite's pi and the density of steel.
-constexpr double BOM_PI = 3.14159265358927;
-constexpr double BOM_STEEL_DENSITY = 7.85e-6;   // kg per mm3
 
 // The bill being built.  Parallel arrays indexed by the item number.
 struct BomTable {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
@@ -406,7 +407,7 @@ void bom_item_round_stirrups(int n) {
     const FoundationGeometry& g = g_foundation;
     double sd = g_rebar.stirrup_dia;
     double e = 2.0 * sd + g.column_width - 2.0 * g.cover;
-    double length = (e + sd) * BOM_PI + g_rebar.ring_lap;
+    double length = (e + sd) * TFD_PI + g_rebar.ring_lap;
     double per = g_rebar.stirrup_count + (g_type_settings.bolt_option == 2 ? 2.0 : 0.0);
     put_bar(n, "h3", 0.0, g.column_width - 2.0 * g.cover, length, count_all(per),
             g_bar_masses.stirrup, "%%c", sd);
@@ -418,7 +419,7 @@ void bom_item_ring_stirrups(int n) {
     const TypeSettings& ts = g_type_settings;
     double rd = ts.ring_bar_dia;
     double e = g.column_width - 2.0 * g.cover - 2.0 * g.column_bar_dia - 2.0 * g_rebar.stirrup_dia;
-    double length = (e + rd) * BOM_PI + g_rebar.ring_lap;
+    double length = (e + rd) * TFD_PI + g_rebar.ring_lap;
     double h = g.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN
                    ? g.exposure + g.column_height - 2.0 * g.bottom_cover
                    : g.plate_height + g.column_height + g.frustum_height - 90.0;

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
@@ -20,7 +21,7 @@ constexpr double kDiameterHeight = 3;   // diameter dimensions of round columns
 constexpr double kWidthFactor = 0.8;
 constexpr double kLeaderHeight = 3.5;
 
-double radians(double degrees) { return degrees * kSymPi / 180; }
+double radians(double degrees) { return degrees * TFD_PI / 180; }
 
 // A label built in the 30-character buffer: prefix, then the value's
 // digits.  The digits are converted whole (a 32-bit value has at most 11

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
@@ -181,7 +182,7 @@ void view_plan_line_direction(double x, double y, double angle) {
         for (int i = 0; i < 4; ++i) dxf_line(x, y - 25 + 4 * i, x + 4, y - 27 + 4 * i);
         dxf_line(x + 4, y - 15, x + 4, y - 27);
     } else {
-        double a = angle / 2 * kSymPi / 180;
+        double a = angle / 2 * TFD_PI / 180;
         double sn = std::sin(a), cs = std::cos(a);
         dxf_line(x, y, x + 25 * sn, y + 25 * cs);
         dxf_tapered_line(x + 25 * sn, y + 25 * cs, x + 20 * sn, y + 20 * cs, 0, 1.5);

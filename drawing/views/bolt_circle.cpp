@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -16,10 +17,9 @@
 namespace {
 
 const char* const kCaption = "基础绘图程序";
-const double kPi = 3.14159265358927;
 
-double sind(double a) { return std::sin(a * kPi / 180); }
-double cosd(double a) { return std::cos(a * kPi / 180); }
+double sind(double a) { return std::sin(a * TFD_PI / 180); }
+double cosd(double a) { return std::cos(a * TFD_PI / 180); }
 
 // Point at radius R and angle a (0 at the top, counter-clockwise).
 double px(double x, double R, double a) { return x - R * sind(a); }

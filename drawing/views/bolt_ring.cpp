@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-double rad(double deg) { return deg * kSymPi / 180; }
+double rad(double deg) { return deg * TFD_PI / 180; }
 
 // The angle between bolts, written beside the first one.
 void angle_text(double n, double step, double x, double y) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr double kHook = 3.5360678925035365;
 
-double rad(double deg) { return deg * kSymPi / 180; }
+double rad(double deg) { return deg * TFD_PI / 180; }
 
 const char* bar_symbol() { return g_foundation.column_steel_kind == 235 ? "%%c" : "%%u%%c%%u"; }
 

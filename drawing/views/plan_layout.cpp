@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -263,7 +264,7 @@ void view_line_direction(double x, double y, double angle) {
         for (int i = 0; i < 4; ++i) dxf_line(x, y - 25 + 4 * i, x + 4, y - 27 + 4 * i);
         dxf_line(x + 4, y - 15, x + 4, y - 27);
     } else {
-        double b = angle / 2 * kSymPi / 180;
+        double b = angle / 2 * TFD_PI / 180;
         double sn = std::sin(b), cs = std::cos(b);
         for (int k = 1; k >= -1; k -= 2) {
             double tx = x + 25 * sn, ty = y + k * 25 * cs;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
@@ -19,10 +20,9 @@ const ViewConstants g_view_constants = {5.0};
 
 namespace {
 
-const double kPi = 3.14159265358927;
 
-double tilt_sin() { return std::sin(g_view_constants.stub_tilt_deg * 2 * kPi / 360); }
-double tilt_cos() { return std::cos(g_view_constants.stub_tilt_deg * 2 * kPi / 360); }
+double tilt_sin() { return std::sin(g_view_constants.stub_tilt_deg * 2 * TFD_PI / 360); }
+double tilt_cos() { return std::cos(g_view_constants.stub_tilt_deg * 2 * TFD_PI / 360); }
 
 // Divisors that the drawing data can make zero are refused before use.
 double nonzero(double v, const char* what) {

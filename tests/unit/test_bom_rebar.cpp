@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/bom/rebar.h"
 #include "drawing/frame/frame.h"
@@ -644,7 +645,7 @@ TEST_F(Rebar, CircularStirrups) {
     g_rebar.stirrup_count = 12;
     g_bar_masses.stirrup = bom_bar_mass(8);
     bom_item_round_stirrups(2);
-    expect_item(2, "h3", "%%c8", 0, 900, 924 * BOM_PI + 350, 24, 1.28);
+    expect_item(2, "h3", "%%c8", 0, 900, 924 * TFD_PI + 350, 24, 1.28);
     g_type_settings.bolt_option = 2;
     bom_item_round_stirrups(2);
     EXPECT_EQ(g_bom_table.count[2], 28);
@@ -669,7 +670,7 @@ TEST_F(Rebar, InnerRingsAtBothEndsAndEverySpacing) {
     g_bar_masses.ring_bar = bom_bar_mass(10);
     g_bar_masses.stirrup = bom_bar_mass(8);
     bom_item_ring_stirrups(3);
-    expect_item(3, "h3n", "%%c10", 0, 844, 854 * BOM_PI + 350, 16, 1.87);
+    expect_item(3, "h3n", "%%c10", 0, 844, 854 * TFD_PI + 350, 16, 1.87);
     EXPECT_EQ(g_bom_refs.ring_stirrups, 3);
     EXPECT_EQ(g_bom_flags.ring_stirrups, 1);
     EXPECT_EQ(g_bar_masses.stirrup, bom_bar_mass(8));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -117,7 +118,7 @@ TEST_F(PlanLayout, FourLegTensionSheetExactEntities) {
         letter(194 - k, 206 + k, 45, "L");
         text_view_title(200, 200, 81, 0, "平面布置图");
         // a tension sheet opens the symbol by 70 degrees whatever the argument
-        double sn = std::sin(35 * kSymPi / 180), cs = std::cos(35 * kSymPi / 180);
+        double sn = std::sin(35 * TFD_PI / 180), cs = std::cos(35 * TFD_PI / 180);
         dxf_line(200, 200, 200 + 25 * sn, 200 + 25 * cs);
         dxf_tapered_line(200 + 25 * sn, 200 + 25 * cs, 200 + 20 * sn, 200 + 20 * cs, 0, 1.5);
         dxf_line(200, 200, 200 + 25 * sn, 200 - 25 * cs);
@@ -375,7 +376,7 @@ TEST_F(PlanLayout, LineDirectionFollowsItsAngleOnAnOrdinarySheet) {
     // 60 degrees: arrows at +-30 degrees from the vertical
     std::string got = capture([] { view_line_direction(0, 0, 60.7); });
     std::string want = capture([] {
-        double sn = std::sin(30.35 * kSymPi / 180), cs = std::cos(30.35 * kSymPi / 180);
+        double sn = std::sin(30.35 * TFD_PI / 180), cs = std::cos(30.35 * TFD_PI / 180);
         dxf_line(0, 0, 25 * sn, 25 * cs);
         dxf_tapered_line(25 * sn, 25 * cs, 20 * sn, 20 * cs, 0, 1.5);
         dxf_line(0, 0, 25 * sn, -25 * cs);
