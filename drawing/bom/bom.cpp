@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "design/common/constants.h"
+#include "drawing/bom/items.h"
+#include "drawing/bom/rebar.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -26,6 +28,8 @@ void bom_reset() {
     g_bom_refs = BomItemRefs();
     g_bom_flags = BomItemFlags();
     g_bar_masses = BarMasses();
+    g_anchor_angle = AnchorAngleWork();
+    bom_rebar_reset();
 }
 
 namespace {

@@ -132,7 +132,9 @@ extern BarMasses g_bar_masses;
 // Caption of the bill-of-material messages.
 #define BOM_CAPTION "基础绘图程序"
 
-// Clears every record above (start of a run; tests).
+// Clears every record above and the run state of the item calculators (the
+// anchoring-angle working values, the clash question not asked yet): start
+// of a run; tests.
 void bom_reset();
 
 // Part name that the material table prints for an item code ("主  筋" for

@@ -16,8 +16,10 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "platform/fmt.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -129,12 +131,10 @@ void check(const std::vector<Case>& cases) {
 class Annot : public testing::Test {
 protected:
     void SetUp() override {
-        g_foundation = FoundationGeometry();
-        g_scaled = ScaledSizes();
+        front_reset_run();
     }
     void TearDown() override {
-        g_foundation = FoundationGeometry();
-        g_scaled = ScaledSizes();
+        front_reset_run();
     }
 };
 
@@ -508,27 +508,11 @@ TEST_F(Annot, ViewTitles) {
 
 // ---- One drawing with every routine, audited independently --------------------------
 
-class AnnotDrawing : public testing::Test {
+class AnnotDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\A1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\A1.cad"), "TYPE\n");
-        g_foundation = FoundationGeometry();
-        g_scaled = ScaledSizes();
+        open_drawing_job("A1");
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_foundation = FoundationGeometry();
-        g_scaled = ScaledSizes();
-        g_drawing_paths = DrawingPaths();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(AnnotDrawing, EveryRoutineInOneDrawingPassesTheIndependentAudit) {

@@ -21,6 +21,7 @@
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -45,10 +46,7 @@ protected:
         root_ = h_make_root(true);
         ASSERT_FALSE(root_.empty());
         setenv("TFD_ROOT", root_.c_str(), 1);
-        front_reset_foundation();
-        bom_reset();
-        g_control_settings = ControlSettings();
-        g_type_settings = TypeSettings();
+        front_reset_run();
         g_drawing_paths.install_dir = "C:\\TFD\\";
         g_drawing_paths.job_path = kJob;
         // A column 2500 high standing 200 out of the ground, bottom cover

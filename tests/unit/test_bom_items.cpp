@@ -12,6 +12,7 @@
 #include "drawing/bom/items.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -56,9 +57,7 @@ void expect_row(int n, const ItemRow& r) {
 class AngleItems : public ::testing::Test {
 protected:
     void SetUp() override {
-        front_reset_foundation();
-        bom_reset();
-        g_anchor_angle = AnchorAngleWork();
+        front_reset_run();
         // L125x10 Q345 leaning 1 in 10 to the front, two foundations.
         InsertedAngleData& a = g_inserted_angle;
         a.angle_grade = 3452;
@@ -198,10 +197,7 @@ TEST_F(AngleItems, Plates) {
 class Volumes : public ::testing::Test {
 protected:
     void SetUp() override {
-        front_reset_foundation();
-        bom_reset();
-        g_set_cad_settings = SetCadSettings();
-        g_type_settings = TypeSettings();
+        front_reset_run();
     }
     // Column 600 x 600 x 2000 on two steps (500 then 300 wide, 400 and
     // 300 high).

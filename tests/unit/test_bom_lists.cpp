@@ -23,6 +23,7 @@
 #include "drawing/bom/rebar.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -38,12 +39,7 @@ protected:
         root_ = h_make_root(true);
         ASSERT_FALSE(root_.empty());
         setenv("TFD_ROOT", root_.c_str(), 1);
-        front_reset_foundation();
-        bom_reset();
-        bom_rebar_reset();
-        g_control_settings = ControlSettings();
-        g_type_settings = TypeSettings();
-        g_program_traits = ProgramTraits();
+        front_reset_run();
         g_program_traits.split_main_bars = 1;
         g_drawing_paths.install_dir = "C:\\TFD\\";
         g_drawing_paths.job_path = "C:\\TFD\\jobs\\g1.cad";
@@ -212,7 +208,6 @@ TEST_F(Lists, SlabWithOneStepHasNoStepBarsAndOtherCountsNoSlabBars) {
                    {R.slab_top_bars, "s2"}, {R.slab_bottom_bars, "s2_D"},
                    {R.erection_bars, "s9"}});
     bom_reset();
-    bom_rebar_reset();
     g_control_settings.item_number_base = 1;
     g.step_count = 3;
     g.step_width[2] = g.step_width[3] = 300;
@@ -260,7 +255,6 @@ TEST_F(Lists, FullDugWithoutBoltsOrWithOption2) {
 
     // No bolts and rods: the group given up is the sets group (3).
     bom_reset();
-    bom_rebar_reset();
     g_control_settings.item_number_base = 1;
     g_type_settings.bolt_option = 0;
     g_type_settings.has_anchor_bolts = 0;

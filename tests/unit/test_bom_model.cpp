@@ -12,6 +12,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
+#include "drawing/types/run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -30,8 +31,7 @@ std::string box(const std::string& text) { return literal(h_box("基础绘图程
 class BomModel : public ::testing::Test {
 protected:
     void SetUp() override {
-        front_reset_foundation();
-        bom_reset();
+        front_reset_run();
     }
 };
 

@@ -23,6 +23,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
+#include "drawing/types/run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -48,9 +49,7 @@ const char* const kQuestion = "地栓箍筋与主柱箍筋相碰，程序是否�
 class Rebar : public ::testing::Test {
 protected:
     void SetUp() override {
-        front_reset_foundation();
-        bom_reset();
-        bom_rebar_reset();
+        front_reset_run();
         g_drawing_paths.install_dir = h_source_dir() + "/sample/c/TFD/";
         g_drawing_paths.job_path = kJob;
         FoundationGeometry& g = g_foundation;

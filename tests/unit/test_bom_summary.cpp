@@ -23,6 +23,7 @@
 #include "drawing/bom/summary.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -23,6 +23,7 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "platform/fmt.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"

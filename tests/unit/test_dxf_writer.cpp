@@ -13,8 +13,10 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "platform/plat.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -291,26 +293,13 @@ TEST(DxfWriterDeath, NothingIsWrittenWithoutAnOpenFile) {
 }
 
 // A temporary installation C:\TFD\ with D_Color.txt and a job folder D:\jobs.
-class DxfFile : public testing::Test {
+class DxfFile : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\A1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\A1.cad"), "TYPE\n");
+        open_drawing_job("A1");
         g_foundation = FoundationGeometry();
-    }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_foundation = FoundationGeometry();
-        g_drawing_paths = DrawingPaths();
-        h_cleanup(root_);
     }
     std::string host(const char* win) { return h_host(root_, win); }
-    std::string root_;
 };
 
 TEST_F(DxfFile, OpenReadsColoursAndWritesTheJobsDrawingOnClose) {

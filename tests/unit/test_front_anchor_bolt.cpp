@@ -20,6 +20,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/front_anchor_bolt.h"
+#include "drawing/types/run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -49,16 +50,11 @@ protected:
         root_ = h_make_root(true);
         ASSERT_FALSE(root_.empty());
         setenv("TFD_ROOT", root_.c_str(), 1);
-        front_reset_foundation();
-        bom_reset();
-        g_control_settings = ControlSettings();
-        g_type_settings = TypeSettings();
+        front_reset_run();
         g_drawing_paths.install_dir = "C:\\TFD\\";
     }
     void TearDown() override {
-        g_drawing_paths = DrawingPaths();
-        front_reset_foundation();
-        bom_reset();
+        front_reset_run();
         h_cleanup(root_);
     }
     std::string root_;

@@ -10,6 +10,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
+#include "drawing/types/run.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"
 
@@ -38,10 +39,7 @@ protected:
     void SetUp() override {
         root = h_make_root(false);
         ASSERT_FALSE(root.empty());
-        front_reset_foundation();
-        g_control_settings = ControlSettings();
-        g_set_cad_settings = SetCadSettings();
-        g_draw_settings = DrawSettings();
+        front_reset_run();
         g_drawing_paths.install_dir = root + "/";
         g_drawing_paths.job_path = root + "/jobs/job.cad";
         // The sample installation's type settings.

@@ -32,6 +32,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/placers.h"
+#include "drawing/types/run.h"
 #include "platform/fmt.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
@@ -88,7 +89,6 @@ void restore(const State& s) {
     g_control_settings = s.control;
     g_set_cad_settings = s.setcad;
     bom_reset();
-    bom_rebar_reset();
 }
 
 class Placers : public ::testing::Test {
@@ -97,11 +97,7 @@ public:
         root_ = h_make_root(true);
         ASSERT_FALSE(root_.empty());
         setenv("TFD_ROOT", root_.c_str(), 1);
-        front_reset_foundation();
-        bom_reset();
-        bom_rebar_reset();
-        g_control_settings = ControlSettings();
-        g_set_cad_settings = SetCadSettings();
+        front_reset_run();
         g_drawing_paths.install_dir = "C:\\TFD\\";
         g_drawing_paths.job_path = kJob;
         g_control_settings.item_number_base = 1;
@@ -161,8 +157,7 @@ public:
         t.opening_a[1] = t.opening_b[1] = 6190;
     }
     void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
+        front_reset_run();
         h_cleanup(root_);
     }
 

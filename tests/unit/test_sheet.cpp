@@ -15,6 +15,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/sheet.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
@@ -175,8 +176,7 @@ protected:
         g_drawing_paths.install_dir = "C:\\TFD\\";
     }
     void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
+        front_reset_run();
         h_cleanup(root_);
     }
     std::string host(const std::string& win) { return h_host(root_, win); }

@@ -15,6 +15,7 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/views/bolt_circle.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
@@ -59,10 +60,7 @@ protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
-        g_foundation = FoundationGeometry();
-        g_anchor_bolt = AnchorBoltData();
-        g_scaled = ScaledSizes();
-        g_control_settings = ControlSettings();
+        front_reset_run();
     }
 };
 

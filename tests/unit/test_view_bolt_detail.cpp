@@ -22,6 +22,7 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/views/bolt_detail.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
@@ -67,12 +68,7 @@ const double kChamfer = std::acos(0.6) * 180 / kPi;  // 53.13 degrees
 const double kSide = 2 * std::atan(1.0) * 180 / kPi;
 
 void reset() {
-    g_foundation = FoundationGeometry();
-    g_anchor_bolt = AnchorBoltData();
-    g_scaled = ScaledSizes();
-    g_control_settings = ControlSettings();
-    g_type_settings = TypeSettings();
-    g_bom_refs = BomItemRefs();
+    front_reset_run();
 }
 
 void m30() {

@@ -18,8 +18,10 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/views/bolt_ring.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -186,25 +188,12 @@ TEST_F(ViewBoltRing, WithoutBoltsNoDotsNoAngleNoBoltBalloon) {
     EXPECT_EQ(capture([] { view_bolt_layout_ring(100, 100, 20, 2); }), layout);
 }
 
-class ViewBoltRingDrawing : public testing::Test {
+class ViewBoltRingDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\B1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\B1.cad"), "TYPE\n");
+        open_drawing_job("B1");
         four_bolts();
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
-        reset_all();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(ViewBoltRingDrawing, EveryFormPassesTheIndependentAudit) {

@@ -19,8 +19,10 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/views/column_ties.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -269,25 +271,12 @@ TEST_F(ViewColumnTies, TooFewBarsOrNoScaleRefused) {
                 testing::ExitedWithCode(1), box("主柱截面图的绘图比例必须大于0!"));
 }
 
-class ViewColumnTiesDrawing : public testing::Test {
+class ViewColumnTiesDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\C1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\C1.cad"), "TYPE\n");
+        open_drawing_job("C1");
         small_section(51, 9);
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
-        reset_all();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(ViewColumnTiesDrawing, SectionWithTiesPassesTheIndependentAudit) {

@@ -23,8 +23,10 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/views/column_top.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -201,25 +203,12 @@ TEST_F(ViewColumnTop, NoScaleOrNoColumnHeightRefused) {
                 box("主柱高度与底板厚度之和为0，不能绘制柱顶详图!"));
 }
 
-class ViewColumnTopDrawing : public testing::Test {
+class ViewColumnTopDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\C1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\C1.cad"), "TYPE\n");
+        open_drawing_job("C1");
         leaning_column();
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
-        reset_all();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(ViewColumnTopDrawing, EveryFormPassesTheIndependentAudit) {

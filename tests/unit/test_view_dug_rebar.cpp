@@ -23,12 +23,14 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/dug_rebar_views.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/dug_rebar_views.h"
+#include "drawing/types/run.h"
 #include "drawing/views/column_elevation.h"
 #include "drawing/views/column_top.h"
 #include "drawing/views/pedestal.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -50,7 +52,6 @@ void reset_all() {
     front_reset_foundation();
     bom_reset();
     g_control_settings = ControlSettings();
-    g_dug_view_scale = 1;
 }
 
 void dug_foundation() {
@@ -183,7 +184,6 @@ TEST_F(ViewDugRebar, DriverStoresTheDrawnSizes) {
     EXPECT_DOUBLE_EQ(g_scaled.base_thickness, 34);
     EXPECT_DOUBLE_EQ(g_scaled.bolt_spacing, 6);
     EXPECT_DOUBLE_EQ(g_scaled.bolt_spacing_y, 6);
-    EXPECT_DOUBLE_EQ(g_dug_view_scale, 50);
 }
 
 TEST_F(ViewDugRebar, UprightHeightDimsEveryEntity) {
@@ -194,7 +194,7 @@ TEST_F(ViewDugRebar, UprightHeightDimsEveryEntity) {
 
 TEST_F(ViewDugRebar, ExcavationEveryEntity) {
     store_sizes(0);
-    EXPECT_EQ(capture([] { view_dug_excavation(100, 200); }), capture(excavation_expected));
+    EXPECT_EQ(capture([] { view_dug_excavation(100, 200, 50); }), capture(excavation_expected));
 }
 
 // The whole view: column elevation first, no column top (no inserted
@@ -572,25 +572,12 @@ TEST(ViewFullDugSection, EveryEntity) {
 
 // ---- One drawing audited independently -------------------------------------
 
-class ViewDugRebarDrawing : public testing::Test {
+class ViewDugRebarDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\H1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\H1.cad"), "TYPE\n");
+        open_drawing_job("H1");
         dug_foundation();
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
-        reset_all();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(ViewDugRebarDrawing, DugViewsPassTheIndependentAudit) {

@@ -18,8 +18,10 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/views/plan_layout.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -408,25 +410,11 @@ TEST_F(PlanLayout, StepCountBeyondTheStepArraysIsRefused) {
                 testing::ExitedWithCode(1), h_utf8("基础台阶数11超过10级"));
 }
 
-class PlanLayoutDrawing : public testing::Test {
+class PlanLayoutDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\P1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\P1.cad"), "TYPE\n");
-        reset_all();
+        open_drawing_job("P1");
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
-        reset_all();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(PlanLayoutDrawing, BothLayoutsPassTheIndependentAudit) {

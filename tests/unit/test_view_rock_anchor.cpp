@@ -19,7 +19,9 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/rock_anchor_views.h"
+#include "drawing/types/run.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -351,25 +353,12 @@ TEST_F(ViewRockAnchor, ElevationEntitiesAtEveryScale) {
 
 // ---- Independent audit ------------------------------------------------------------
 
-class ViewRockAnchorDrawing : public testing::Test {
+class ViewRockAnchorDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\R1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\R1.cad"), "TYPE\n");
+        open_drawing_job("R1");
         anchor_foundation();
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
-        reset_all();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(ViewRockAnchorDrawing, ThreeViewsPassTheIndependentAudit) {

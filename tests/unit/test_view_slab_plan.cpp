@@ -19,8 +19,10 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/types/slab_plan_view.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -348,25 +350,12 @@ TEST_F(ViewSlabPlan, ScaleNotPositiveIsRefused) {
 
 // ---- One drawing audited independently -------------------------------------
 
-class ViewSlabPlanDrawing : public testing::Test {
+class ViewSlabPlanDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\P1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\P1.cad"), "TYPE\n");
+        open_drawing_job("P1");
         bolted_foundation();
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
-        reset_all();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(ViewSlabPlanDrawing, BothLayoutsPassTheIndependentAudit) {

@@ -16,6 +16,7 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/views/step_dims.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
@@ -45,13 +46,7 @@ std::string box(const std::string& text) {
 }
 
 void reset() {
-    g_foundation = FoundationGeometry();
-    g_anchor_bolt = AnchorBoltData();
-    g_scaled = ScaledSizes();
-    g_control_settings = ControlSettings();
-    g_set_cad_settings = SetCadSettings();
-    g_type_settings = TypeSettings();
-    g_program_traits = ProgramTraits();
+    front_reset_run();
 }
 
 // Two steps at 1:50: drawn column 12, steps 8 and 10, base 48, step

@@ -22,11 +22,13 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/types/stepped_views.h"
 #include "drawing/views/column_elevation.h"
 #include "drawing/views/pedestal.h"
 #include "drawing/views/step_dims.h"
 #include "tests/support/dxf_check.h"
+#include "tests/support/drawing_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -362,25 +364,12 @@ TEST_F(ViewStepped, UndrawableDescriptionsAreRefused) {
 
 // ---- One drawing audited independently -------------------------------------
 
-class ViewSteppedDrawing : public testing::Test {
+class ViewSteppedDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        root_ = h_make_root(false);
-        ASSERT_FALSE(root_.empty());
-        setenv("TFD_ROOT", root_.c_str(), 1);
-        g_drawing_paths.install_dir = "C:\\TFD\\";
-        g_drawing_paths.job_path = "D:\\jobs\\J1.cad";
-        h_write(h_host(root_, "C:\\TFD\\program\\D_Color.txt"), "7 3 1\n");
-        h_write(h_host(root_, "D:\\jobs\\J1.cad"), "TYPE\n");
+        open_drawing_job("J1");
         stepped_foundation();
     }
-    void TearDown() override {
-        g_dxf = DxfOutput();
-        g_drawing_paths = DrawingPaths();
-        reset_all();
-        h_cleanup(root_);
-    }
-    std::string root_;
 };
 
 TEST_F(ViewSteppedDrawing, SteppedViewsPassTheIndependentAudit) {

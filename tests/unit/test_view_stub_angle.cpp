@@ -19,6 +19,7 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
+#include "drawing/types/run.h"
 #include "drawing/views/stub_angle.h"
 #include "drawing/views/tower_leg.h"
 #include "platform/fmt.h"
@@ -87,9 +88,7 @@ const double ca = std::cos(5.0 * 2 * kPi / 360);
 class StubAngle : public testing::Test {
 protected:
     void SetUp() override {
-        front_reset_foundation();
-        bom_reset();
-        g_control_settings = ControlSettings();
+        front_reset_run();
         g_control_settings.sheet_size = 2;
         g_drawing_paths.job_path = "D:\\jobs\\A1.cad";
         InsertedAngleData& ia = g_inserted_angle;
@@ -116,11 +115,7 @@ protected:
         g_rebar.column_slant_length = 5000;
     }
     void TearDown() override {
-        front_reset_foundation();
-        bom_reset();
-        g_control_settings = ControlSettings();
-        g_drawing_paths = DrawingPaths();
-        g_dxf = DxfOutput();
+        front_reset_run();
     }
 };
 
