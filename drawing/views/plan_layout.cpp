@@ -257,6 +257,11 @@ void view_plan_layout_two_leg_dims(double x, double y, double w, double h, doubl
 }
 
 void view_line_direction(double x, double y, double angle) {
+    view_line_direction_arrows(x, y, angle);
+    view_line_direction_text(x, y);
+}
+
+void view_line_direction_arrows(double x, double y, double angle) {
     if (g_foundation.load_kind != 0) angle = 70;
     if (text_integer(angle) == 0) {
         dxf_line(x, y + 25, x, y - 25);
@@ -272,6 +277,9 @@ void view_line_direction(double x, double y, double angle) {
             dxf_tapered_line(tx, ty, x + 20 * sn, y + k * 20 * cs, 0, 1.5);
         }
     }
+}
+
+void view_line_direction_text(double x, double y) {
     dxf_text_width(x - 8, y + 10, 5, 0, "线", kTextWidth);
     dxf_text_width(x - 8, y + 2, 5, 0, "路", kTextWidth);
     dxf_text_width(x - 8, y - 7, 5, 0, "方", kTextWidth);

@@ -29,29 +29,21 @@ double nonzero(double v, const char* what) {
     return bom_require_nonzero(v, g_drawing_paths.job_path.c_str(), what);
 }
 
-// Integer digits of a value (truncated toward zero).
-struct Digits {
-    char text[kTextLongNumberSize];
-};
-Digits digits(double v) {
-    Digits d;
-    text_integer_digits(v, d.text, sizeof d.text);
-    return d;
-}
-
 // k + "x" + q as integers.
-Digits group_text(double k, double q) {
-    Digits d = digits(k);
-    if (text_append(d.text, sizeof d.text, "x")) text_append(d.text, sizeof d.text, digits(q).text);
+TextDigits group_text(double k, double q) {
+    TextDigits d = text_digits(k);
+    if (text_append(d.text, sizeof d.text, "x"))
+        text_append(d.text, sizeof d.text, text_digits(q).text);
     return d;
 }
 
 // A slope in percent with one decimal and "%".
-Digits percent_text(double slope) {
-    Digits d;
+TextDigits percent_text(double slope) {
+    TextDigits d;
     text_format_decimal1(slope * 100);
     d.text[0] = '\0';
-    if (text_append(d.text, sizeof d.text, g_format_buffer.text)) text_append(d.text, sizeof d.text, "%");
+    if (text_append(d.text, sizeof d.text, g_format_buffer.text))
+        text_append(d.text, sizeof d.text, "%");
     return d;
 }
 
@@ -245,12 +237,12 @@ void view_stub_angle(double x, double y, double s) {
         dim_inclined_across_near(x + 24 * sa, y1 + 24, w1, 5, 0, 0.09);
         dim_inclined_across_near(x + 24 * sa + w1, y1 + 24 - (g1 / s) * sa,
                                  12.5 * (g2 - g1) * ca / b, 5, 0, 0.09);
-        dxf_text(x - 5.1, y1 + 18 - (g1 / s) * sa, 3, -5, digits(g1).text);
-        dxf_text(x + 9.9, y1 + 16.5 - (g1 / s) * sa, 3, -5, digits(g2 - g1).text);
+        dxf_text(x - 5.1, y1 + 18 - (g1 / s) * sa, 3, -5, text_digits(g1).text);
+        dxf_text(x + 9.9, y1 + 16.5 - (g1 / s) * sa, 3, -5, text_digits(g2 - g1).text);
     }
     // End distance and bolt group along the toe.
     dim_inclined_along_right(x + 10.4, y1 - e_s * ca - 10.4 * sa, 5, e_s * ca, 0, 0.09);
-    dxf_text(x + 24, y1 - 1, 3, 85, digits(e).text);
+    dxf_text(x + 24, y1 - 1, 3, 85, text_digits(e).text);
     double G = single ? (m - 1) * p_s / 2 : (m / 2 - 1) * p_s / 2;
     dim_inclined_along_right(x + 10.4 - (e_s + G) * sa, y1 - 10.4 * sa - (e_s + G) * ca, 5,
                              G * ca, 0, 0.09);
@@ -277,7 +269,7 @@ void view_stub_angle(double x, double y, double s) {
     // Item balloon of the inserted angle.
     dxf_line(x, y1, x - 7, y1 - 3);
     dxf_line(x - 7, y1 - 3, x - 8.6, y1 - 18);
-    sym_bubble_left(x - 4.6, y1 - 22, digits(g_bom_refs.inserted_angle).text);
+    sym_bubble_left(x - 4.6, y1 - 22, text_digits(g_bom_refs.inserted_angle).text);
     if (ia.leg_extra.code == 0) dxf_text(x - 9.6, y1 - 15, 3, 85, "一端铲背");
 
     // Foundation top.
@@ -472,7 +464,7 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
         dim_inclined_across(x - 133 * sa - 0.3, y - 60 * ca - 8, 12.5 * ca, 5, b, 0.09);
         if ((b - 4 * d) / 2 - d / 2 <= 10)
             plat_fatal("底部锚栓两边距离太短，请您改用单排螺栓！", VIEW_STUB_CAPTION);
-        Digits edge = digits(std::floor((b - 4 * d) / 2));
+        TextDigits edge = text_digits(std::floor((b - 4 * d) / 2));
         dxf_text(x - 133 * sa - 6, y - 60 * ca - 11, 2.5, -5, edge.text);
         dxf_text(x - 133 * sa + 12.5 * ca + 1, y - 60 * ca - 12.5 * sa - 12, 2.5, -5, edge.text);
     }
@@ -501,8 +493,8 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
             bx = a2 ? 294.2426 : 249;
             by = a2 ? 259.7943 : 145;
         }
-        text_centered_85(dx1, dy1, 2.5, digits(std::floor(1.5 * d)).text);
-        text_centered_85(bx, by, 2.5, digits(std::floor(b)).text);
+        text_centered_85(dx1, dy1, 2.5, text_digits(std::floor(1.5 * d)).text);
+        text_centered_85(bx, by, 2.5, text_digits(std::floor(b)).text);
         dxf_text(bx - 1, y - 60 * ca - 2, 2.5, 85, s < 15 ? "15" : "20");
     }
     // The rods need 32 d of anchorage in the column.
@@ -520,7 +512,7 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
         double ax = x - 123 * sa - 11, ay = y - 60 * ca + 120 * sa + 8.4;
         double bx = ax - 2, by = ay + 2 * sa;
         dxf_line(ax, ay, bx, by);
-        sym_bubble_above(bx - 4, by - 4, digits(g_bom_refs.anchor_angle).text);
+        sym_bubble_above(bx - 4, by - 4, text_digits(g_bom_refs.anchor_angle).text);
     }
     {
         double yr = y - 60 * ca + 20.5 + (form == 3 ? 0 : w);
@@ -529,17 +521,17 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
         double ex = x2 + 24 * sa, ey = y2 + 24 * ca;
         dxf_line(x1, yr, x2, y2);
         dxf_line(x2, y2, ex, ey);
-        sym_bubble_above(ex, ey, digits(g_bom_refs.anchor_rod).text);
+        sym_bubble_above(ex, ey, text_digits(g_bom_refs.anchor_rod).text);
         double drop = form == 3 ? 6 : 0;
-        Digits rod = digits(n);
+        TextDigits rod = text_digits(n);
         if (text_append(rod.text, sizeof rod.text, "M"))
-            text_append(rod.text, sizeof rod.text, digits(d).text);
+            text_append(rod.text, sizeof rod.text, text_digits(d).text);
         text_centered_85(ex + 4, ey - 12 - drop, 3, rod.text);
         dxf_text_centered(ex - 2, ey - 10 - drop, 3, 85, "双面穿透塞焊", 7);
     }
 
     // Fillet welds of the bottom plate.
-    Digits tt = digits(std::floor(ia.thickness));
+    TextDigits tt = text_digits(std::floor(ia.thickness));
     {
         double x1 = x - 123 * sa, y1 = y - 60 * ca + 60 * sa + 2;
         double x2 = x1 - 10, y2 = y1 - 10;
