@@ -108,5 +108,10 @@ void front_round_anchor_count();
 // Base sizes of a slab or stepped foundation from its steps.
 void front_slab_base_sizes();
 
+// Sizes of a rock foundation's socket: the base is its bottom diameter, the
+// cylinder height the exposure, the plate height the burial depth; the
+// views read the copy of the bolt spacing.
+void front_rock_body_sizes();
+
 // Truncation of a length to whole millimetres, clamped to int.
 int front_trunc_int(double v);

@@ -351,6 +351,14 @@ void front_slab_base_sizes() {
     g.base_thickness = sum_h;
 }
 
+void front_rock_body_sizes() {
+    FoundationGeometry& g = g_foundation;
+    g.base_width = g.base_dia;
+    g.cylinder_height = g.exposure;
+    g.plate_height = g.column_height;
+    g_anchor_bolt.bolt_spacing_copy = g_anchor_bolt.bolt_spacing;
+}
+
 int front_trunc_int(double v) {
     long t = tok_trunc(v);
     if (t > INT_MAX) return INT_MAX;

@@ -29,10 +29,7 @@ void front_read_rock_anchor() {
     ts.bolts_as_rods = 1;
     g_control_settings.bolts_on_circle = 0;
     g.column_width = g.column_width_y = 2.0 * g.outer_extent;
-    g.base_width = g.base_dia;
-    g.cylinder_height = g.exposure;
-    g.plate_height = g.column_height;
-    g_anchor_bolt.bolt_spacing_copy = g_anchor_bolt.bolt_spacing;
+    front_rock_body_sizes();
     front_round_anchor_count();
     // Size class of the base, which counts the erection bars s9.
     g.erection_bar_class = front_size_class(g.base_width);

@@ -35,10 +35,7 @@ void front_read_rock_embedded() {
 
     ts.has_anchor_bolts = 1;
     g.column_width = g.column_width_y = g.cylinder_dia;
-    g.base_width = g.base_dia;
-    g.cylinder_height = g.exposure;
-    g.plate_height = g.column_height;
-    g_anchor_bolt.bolt_spacing_copy = g_anchor_bolt.bolt_spacing;
+    front_rock_body_sizes();
     g.protect_ring_height = ts.ring_concrete_height + ts.ring_gravel_height;
     a.leg_width_int = front_trunc_int(a.leg_width);
     a.thickness_int = front_trunc_int(a.thickness);
