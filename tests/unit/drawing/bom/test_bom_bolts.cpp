@@ -22,20 +22,10 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/run.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string literal(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-std::string box(const std::string& text) { return literal(h_box("基础绘图程序", text)); }
 
 const char* const kJob = "C:\\TFD\\jobs\\J1.cad";
 const char* const kBoltFile = "C:\\TFD\\jobs\\B_J1.cad";

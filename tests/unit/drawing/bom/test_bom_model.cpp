@@ -13,20 +13,10 @@
 #include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
 #include "drawing/types/run.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string literal(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-std::string box(const std::string& text) { return literal(h_box("基础绘图程序", text)); }
 
 class BomModel : public ::testing::Test {
 protected:

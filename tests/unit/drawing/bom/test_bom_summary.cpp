@@ -24,19 +24,10 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/run.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string literal(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
-std::string box(const std::string& t) { return literal(h_box("基础绘图程序", t)); }
 
 const char* const kJob = "C:\\TFD\\jobs\\J1.cad";
 const char* const kOverview = "C:\\TFD\\jobs\\L_J1.cad";

@@ -25,25 +25,13 @@
 #include "drawing/model/foundation.h"
 #include "drawing/types/run.h"
 #include "platform/fmt.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 std::string joined(const Lines& v) {
     std::string s;
@@ -100,16 +88,6 @@ Lines rtext(double x, double y, double h, const std::string& t) {
     return {"  0", "TEXT", "  8", "0", " 10", f(x - h * n), " 20", f(y), " 40", f(h), "  1", t,
             " 50", f(0), " 72", "      2", " 11", f(x), " 21", f(y)};
 }
-
-std::string literal(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
-std::string box(const std::string& t) { return literal(h_box("基础绘图程序", t)); }
 
 void reset_all() {
     front_reset_foundation();

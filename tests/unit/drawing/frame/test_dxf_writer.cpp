@@ -15,43 +15,18 @@
 #include "drawing/model/foundation.h"
 #include "drawing/types/run.h"
 #include "platform/plat.h"
-#include "tests/support/dxf_check.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/drawing_fixture.h"
+#include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-// Output of one writer call, captured from a scratch file.
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 std::string lines(const std::vector<std::string>& v) {
     std::string s;
     for (const auto& l : v) s += l + "\n";
     return s;
 }
-
-// Regular expression matching the text literally (death-test messages).
-std::string literal(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-std::string box(const std::string& text) { return literal(h_box("基础绘图程序", text)); }
 
 const std::vector<std::string> kVertex0 = {"  0", "VERTEX", "  8", "0"};
 const std::vector<std::string> kSeqend = {"  0", "SEQEND", "  8", "0"};

@@ -8,18 +8,10 @@
 #include <unistd.h>
 
 #include "drawing/frame/frame.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string literal(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
 
 // A temporary installation C:\TFD\ named by the path file, with the job
 // C:\TFD\jobs\J1.cad in T_Name.txt and complete settings files.

@@ -16,6 +16,7 @@
 #include "drawing/frame/sheet.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/run.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
@@ -23,36 +24,14 @@ namespace {
 
 const char* const kCaption = "铁塔基础绘图程序";
 
-// Output of the calls, captured from a scratch file.
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
-
 std::string lines(const std::vector<std::string>& v) {
     std::string s;
     for (const auto& l : v) s += l + "\n";
     return s;
 }
 
-std::string literal(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-std::string box(const std::string& text) { return literal(h_box(kCaption, text)); }
+// Pattern of the information box with the start-up caption.
+std::string frame_box(const std::string& text) { return literal(h_box(kCaption, text)); }
 
 std::vector<std::string> line_entity(const char* x1, const char* y1, const char* x2,
                                      const char* y2) {
@@ -159,7 +138,7 @@ TEST(SheetFrame, FormatLookup) {
 
 TEST(SheetFrameDeath, CodeOutsideTheTableDrawsNothingAndStops) {
     EXPECT_EXIT(capture([] { frame_draw_sheet(25, 35, 20); }), testing::ExitedWithCode(1),
-                box("图幅代号25不在图幅表中，不能画图框!"));
+                frame_box("图幅代号25不在图幅表中，不能画图框!"));
 }
 
 // ---- Notes ------------------------------------------------------------------
@@ -291,14 +270,14 @@ TEST_F(SheetNotes, SheetAndNotesDrawsTheFrameFirst) {
 TEST_F(SheetNotes, MissingFiles) {
     std::remove(host("C:\\TFD\\program\\D_Shuoming.txt").c_str());
     EXPECT_EXIT(capture([] { frame_draw_notes(0, 0); }), testing::ExitedWithCode(1),
-                box("说明文件的路径不正确，请您在参数维护里AUTOCAD项里指定!"));
+                frame_box("说明文件的路径不正确，请您在参数维护里AUTOCAD项里指定!"));
     // an empty D_NameSm.txt names no file
     h_write(host("C:\\TFD\\program\\D_NameSm.txt"), "");
     EXPECT_EXIT(capture([] { frame_draw_notes(0, 0); }), testing::ExitedWithCode(1),
-                box("说明文件的路径不正确，请您在参数维护里AUTOCAD项里指定!"));
+                frame_box("说明文件的路径不正确，请您在参数维护里AUTOCAD项里指定!"));
     std::remove(host("C:\\TFD\\program\\D_NameSm.txt").c_str());
     EXPECT_EXIT(capture([] { frame_draw_sheet_and_notes(20, 35, 20, 449, 250); }),
-                testing::ExitedWithCode(1), box("不能打开D_NameSm.txt文件!"));
+                testing::ExitedWithCode(1), frame_box("不能打开D_NameSm.txt文件!"));
 }
 
 TEST_F(SheetNotes, BytesThatWouldBreakTheDrawingAreRefused) {
@@ -306,9 +285,9 @@ TEST_F(SheetNotes, BytesThatWouldBreakTheDrawingAreRefused) {
         "说明文件C:\\TFD\\program\\notes.txt中有无效字符(NUL或单独的回车)!";
     static const char with_nul[] = "1.混凝土\0C25\n";
     notes(std::string(with_nul, sizeof with_nul - 1));
-    EXPECT_EXIT(capture([] { frame_draw_notes(0, 0); }), testing::ExitedWithCode(1), box(text));
+    EXPECT_EXIT(capture([] { frame_draw_notes(0, 0); }), testing::ExitedWithCode(1), frame_box(text));
     notes("1.混凝土\rC25\n");
-    EXPECT_EXIT(capture([] { frame_draw_notes(0, 0); }), testing::ExitedWithCode(1), box(text));
+    EXPECT_EXIT(capture([] { frame_draw_notes(0, 0); }), testing::ExitedWithCode(1), frame_box(text));
     // a CR as the file's very last byte is a line end
     notes("1.C25\r");
     EXPECT_EQ(capture([] { frame_draw_notes(0, 0); }),

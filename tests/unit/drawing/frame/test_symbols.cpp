@@ -14,25 +14,13 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "platform/plat.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 std::string joined(const Lines& v) {
     std::string s;
@@ -91,16 +79,6 @@ Lines Label(double x, double y, const char* text) {
 Lines Value(double p, double q, double x, double y, double a, const char* text) {
     return {"  0", "TEXT", "  8", "0", " 10", F(p), " 20", F(q), " 40", "3.000000", " 41",
             " 0.800000", "  1", text, " 50", F(a), " 72", "      1", " 11", F(x), " 21", F(y)};
-}
-
-// Regular expression matching a message box's transcript literally.
-std::string box(const std::string& text) {
-    std::string r;
-    for (char c : h_box("基础绘图程序", text)) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
 }
 
 struct Case {

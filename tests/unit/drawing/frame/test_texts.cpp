@@ -17,25 +17,13 @@
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
 #include "platform/plat.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 std::string joined(const Lines& v) {
     std::string s;
@@ -87,15 +75,6 @@ struct Case {
 
 void check(const std::vector<Case>& cases) {
     for (const auto& c : cases) EXPECT_EQ(capture(c.write), joined(c.expected)) << c.name;
-}
-
-std::string box(const std::string& text) {
-    std::string r;
-    for (char c : h_box("基础绘图程序", text)) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
 }
 
 // The rounding increment is added before the integer part is taken, so it

@@ -9,20 +9,10 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/model/gauge.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string literal(const std::string& s) {
-    std::string r;
-    for (char c : s) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
-
-std::string box(const std::string& text) { return literal(h_box("基础绘图程序", text)); }
 
 // Gauge lines and rod weight after one lookup.
 struct Found {

@@ -21,22 +21,10 @@
 #include "drawing/model/foundation.h"
 #include "drawing/types/front_anchor_bolt.h"
 #include "drawing/types/run.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 size_t count(const std::string& s, const std::string& what) {
     size_t n = 0;

@@ -11,21 +11,11 @@
 #include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
 #include "drawing/types/run.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-// Regex that matches the text literally (death-test patterns are POSIX
-// extended regular expressions).
-std::string literal(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (std::string(".[]()*+?{}|^$\\").find(c) != std::string::npos) out += '\\';
-        out += c;
-    }
-    return out;
-}
 
 // Pattern for a message box: caption and text as the platform writes them.
 std::string box(const char* caption, const std::string& text) {

@@ -14,22 +14,10 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/types/overview.h"
 #include "drawing/types/overview_views.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 struct Text {
     double x, y;

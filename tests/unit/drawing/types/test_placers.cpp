@@ -34,6 +34,7 @@
 #include "drawing/types/placers.h"
 #include "drawing/types/run.h"
 #include "platform/fmt.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
@@ -45,19 +46,6 @@ const char* const kNamely = "C:\\TFD\\program\\T_namely.Txt";
 const char* const kBoltFile = "C:\\TFD\\jobs\\B_g1.cad";
 
 typedef void (*Placer)(double, double);
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 // The description a placer starts from, kept to run the builders directly.
 struct State {

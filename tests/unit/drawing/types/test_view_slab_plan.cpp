@@ -21,24 +21,12 @@
 #include "drawing/model/foundation.h"
 #include "drawing/types/run.h"
 #include "drawing/types/slab_plan_view.h"
-#include "tests/support/dxf_check.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/drawing_fixture.h"
+#include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 void reset_all() {
     front_reset_foundation();

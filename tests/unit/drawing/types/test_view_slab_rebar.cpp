@@ -25,24 +25,12 @@
 #include "drawing/views/column_top.h"
 #include "drawing/views/pedestal.h"
 #include "drawing/views/step_dims.h"
-#include "tests/support/dxf_check.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/drawing_fixture.h"
+#include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 int count_of(const std::string& hay, const std::string& needle) {
     int n = 0;

@@ -24,23 +24,11 @@
 #include "drawing/model/foundation.h"
 #include "drawing/types/run.h"
 #include "drawing/views/bolt_detail.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 bool has(const std::string& all, const std::function<void()>& part) {
     return all.find(capture(part)) != std::string::npos;
@@ -50,15 +38,6 @@ size_t count(const std::string& s, const std::string& what) {
     size_t n = 0;
     for (size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) n++;
     return n;
-}
-
-std::string box(const std::string& text) {
-    std::string r;
-    for (char c : h_box("基础绘图程序", text)) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
 }
 
 const double kPi = 3.14159265358927;

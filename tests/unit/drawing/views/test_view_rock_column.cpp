@@ -26,37 +26,12 @@
 #include "drawing/model/foundation.h"
 #include "drawing/types/run.h"
 #include "drawing/views/rock_column.h"
-#include "tests/support/dxf_check.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/drawing_fixture.h"
+#include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
-
-bool has(const std::string& out, const std::string& part) {
-    return out.find(part) != std::string::npos;
-}
-
-std::string box(const std::string& text) {
-    std::string r;
-    for (char c : h_box("基础绘图程序", text)) {
-        if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos) r += '\\';
-        r += c;
-    }
-    return r;
-}
 
 void reset_all() {
     front_reset_foundation();

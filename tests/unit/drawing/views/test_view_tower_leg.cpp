@@ -26,25 +26,13 @@
 #include "drawing/views/stub_angle.h"
 #include "drawing/views/tower_leg.h"
 #include "platform/fmt.h"
+#include "tests/support/drawing_capture.h"
 #include "tests/support/dxf_check.h"
 #include "tests/support/harness.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string capture(const std::function<void()>& write) {
-    FILE* f = std::tmpfile();
-    g_dxf.file = f;
-    write();
-    g_dxf.file = nullptr;
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back((char)c);
-    std::fclose(f);
-    return s;
-}
 
 std::string joined(const Lines& v) {
     std::string s;
