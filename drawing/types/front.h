@@ -3,7 +3,7 @@
 // A front end reads the job's drawing data file <job>.cad (named by
 // g_drawing_paths.job_path) into the foundation description, sets the
 // drawing kind, reads its type settings file program\D_xx.txt, derives the
-// dependent sizes and writes the drawing.  Every failure ends the program
+// dependent sizes (the size class of the base last) and writes the drawing.  Every failure ends the program
 // with an information box and exit code 1.
 //
 // Drawing data file: sections TYPE, DESI, SIZE, then BOLT or XCJG, DRAW,
@@ -84,7 +84,9 @@ void front_summary_figures(FrameSummary* out);
 void front_begin(const FrontProgram* p);
 
 // Reads g_drawing_paths.job_path from TYPE to END in the program's layout
-// and closes it.  Checks the TYPE code against the accepted ones.
+// and closes it.  Checks the TYPE code against the accepted ones.  The
+// compact sheet (ControlSettings.sheet_size 3) is drawn and listed for one
+// foundation: the count read is checked, then taken as 1.
 void front_read_drawing_data(const FrontProgram* p);
 
 // Opens install_dir + "program\" + the program's settings file for reading;
