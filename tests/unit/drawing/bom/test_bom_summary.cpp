@@ -34,15 +34,7 @@ const char* const kOverview = "C:\\TFD\\jobs\\L_J1.cad";
 const char* const kCsv = "C:\\TFD\\jobs\\J1.txt";
 const char* const kHeader = "基础名,主柱露头,地栓重量,角钢重量,其它,C10,C15,C20,C25,C30";
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_control_settings = ControlSettings();
-    g_set_cad_settings = SetCadSettings();
-    g_draw_settings = DrawSettings();
-    g_drawing_paths = DrawingPaths();
-    g_program_traits = ProgramTraits();
-}
+void reset_all() { front_reset_run(); }
 
 // Slab straight column of two steps, four foundations, bolted: bolts
 // 269.25 kg of 1416.75 kg steel; C20 body 22.40 m3, C15 lean 1.60, cap 0.36.

@@ -89,13 +89,7 @@ Lines rtext(double x, double y, double h, const std::string& t) {
             " 50", f(0), " 72", "      2", " 11", f(x), " 21", f(y)};
 }
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_control_settings = ControlSettings();
-    g_set_cad_settings = SetCadSettings();
-    g_drawing_paths = DrawingPaths();
-}
+void reset_all() { front_reset_run(); }
 
 void put_row(int i, const char* no, const char* code, const char* spec, const char* a,
              const char* b, const char* length, const char* unit, const char* count,

@@ -271,8 +271,8 @@ TEST(DxfWriterDeath, NothingIsWrittenWithoutAnOpenFile) {
 class DxfFile : public DrawingFixture {
 protected:
     void SetUp() override {
+        front_reset_run();
         open_drawing_job("A1");
-        g_foundation = FoundationGeometry();
     }
     std::string host(const char* win) { return h_host(root_, win); }
 };

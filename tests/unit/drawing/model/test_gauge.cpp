@@ -9,6 +9,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/model/gauge.h"
+#include "drawing/types/run.h"
 #include "tests/support/drawing_capture.h"
 #include "tests/support/harness.h"
 
@@ -29,7 +30,7 @@ Found lookup(double leg_width, double anchor_dia) {
 class SampleGauges : public ::testing::Test {
 protected:
     void SetUp() override {
-        front_reset_foundation();
+        front_reset_run();
         g_drawing_paths.install_dir = h_source_dir() + "/sample/c/TFD/";
     }
 };
@@ -78,7 +79,7 @@ class GaugeTable : public ::testing::Test {
 protected:
     std::string root;
     void SetUp() override {
-        front_reset_foundation();
+        front_reset_run();
         root = h_make_root(false);
         g_drawing_paths.install_dir = root + "/c/TFD/";
     }

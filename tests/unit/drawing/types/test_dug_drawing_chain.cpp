@@ -11,6 +11,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
+#include "drawing/types/run.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -21,7 +22,7 @@ TEST(DugDrawingChain, FrontEndReadsTheDesignedFile) {
     ProgRun r = h_run(root, "half_dug_column_design", {"C:\\TFD\\jobs\\dug5.dat"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
 
-    front_reset_foundation();
+    front_reset_run();
     g_drawing_paths.install_dir = root + "/c/TFD/";
     frame_read_settings();
     g_drawing_paths.job_path = h_host(root, "C:\\TFD\\jobs\\dug5.cad");

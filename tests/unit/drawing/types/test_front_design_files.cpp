@@ -17,6 +17,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
+#include "drawing/types/run.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"
 
@@ -28,7 +29,7 @@ protected:
     void SetUp() override {
         root = h_make_root(false);
         ASSERT_FALSE(root.empty());
-        front_reset_foundation();
+        front_reset_run();
         g_drawing_paths.install_dir = h_source_dir() + "/sample/c/TFD/";
         frame_read_settings();
     }

@@ -10,6 +10,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/model/foundation.h"
 #include "drawing/types/front.h"
+#include "drawing/types/run.h"
 #include "platform/plat.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"
@@ -19,7 +20,7 @@ namespace {
 class SampleInstallation : public ::testing::Test {
 protected:
     void SetUp() override {
-        front_reset_foundation();
+        front_reset_run();
         g_drawing_paths.install_dir = h_source_dir() + "/sample/c/TFD/";
         frame_read_settings();
     }

@@ -35,12 +35,7 @@ int count_of(const std::string& hay, const std::string& needle) {
     return n;
 }
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_set_cad_settings = SetCadSettings();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 // Slab straight column 600 x 600 on four bolts 300 apart, two steps of 600
 // and 800: base 3400 x 3400.  At 1:50: w 12, bolts 6, b1 12, b2 16, B 68.
@@ -325,8 +320,8 @@ TEST_F(ViewBoltPlan, StepCountBeyondTheArraysIsRefused) {
 class ViewBoltPlanDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("Q1");
         bolted_foundation();
+        open_drawing_job("Q1");
     }
 };
 
@@ -336,7 +331,7 @@ TEST_F(ViewBoltPlanDrawing, BothPlansPassTheIndependentAudit) {
     dxf_write_tables();
     dxf_begin_entities();
     view_plan_bolts(150, 220, 50);
-    inclined_foundation();
+    next_foundation(inclined_foundation);
     g_control_settings.sheet_size = 3;
     view_plan_bolts(400, 220, 50);
     dxf_end_section();

@@ -32,12 +32,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_set_cad_settings = SetCadSettings();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 constexpr double kHook = 3.5360678925035365;
 
@@ -301,8 +296,8 @@ TEST_F(ViewColumnSectionType, ScaleNotPositiveIsRefused) {
 class ViewColumnSectionTypeDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("C1");
         small_section();
+        open_drawing_job("C1");
     }
 };
 

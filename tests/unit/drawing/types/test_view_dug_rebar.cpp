@@ -36,11 +36,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 void dug_foundation() {
     reset_all();
@@ -563,8 +559,8 @@ TEST(ViewFullDugSection, EveryEntity) {
 class ViewDugRebarDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("H1");
         dug_foundation();
+        open_drawing_job("H1");
     }
 };
 
@@ -577,7 +573,7 @@ TEST_F(ViewDugRebarDrawing, DugViewsPassTheIndependentAudit) {
     g_rebar.column_top_offset[0] = 370;
     g_foundation.drawing_kind = DRAWING_KIND_HALF_DUG_INCLINED;
     view_dug_rebar(300, 200, 50);
-    full_dug_foundation();
+    next_foundation(full_dug_foundation);
     view_full_dug_rebar(480, 200, 50);
     g_foundation.column_height = 4500;
     view_full_dug_section(480, 30);

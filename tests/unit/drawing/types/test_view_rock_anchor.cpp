@@ -27,11 +27,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    g_set_cad_settings = SetCadSettings();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 // Pad 600 out from the axis (1200 square) on four bolts 300 apart in holes
 // of 90 drilled 2000 deep; cap 400 wide and 200 high of grade 15, rising
@@ -344,8 +340,8 @@ TEST_F(ViewRockAnchor, ElevationEntitiesAtEveryScale) {
 class ViewRockAnchorDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("R1");
         anchor_foundation();
+        open_drawing_job("R1");
     }
 };
 

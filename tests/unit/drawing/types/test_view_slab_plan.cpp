@@ -28,12 +28,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_set_cad_settings = SetCadSettings();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 // Slab straight column on a tension sheet: four M36 bolts on a square (not
 // on a circle), two steps 600 and 800 wide (700 and 900 across).
@@ -341,8 +336,8 @@ TEST_F(ViewSlabPlan, ScaleNotPositiveIsRefused) {
 class ViewSlabPlanDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("P1");
         bolted_foundation();
+        open_drawing_job("P1");
     }
 };
 
@@ -352,7 +347,7 @@ TEST_F(ViewSlabPlanDrawing, BothLayoutsPassTheIndependentAudit) {
     dxf_write_tables();
     dxf_begin_entities();
     view_plan_layout_slab(150, 250, 0, 50);
-    inclined_foundation();
+    next_foundation(inclined_foundation);
     view_plan_layout_slab(400, 250, 60, 60);
     dxf_end_section();
     dxf_close();

@@ -38,12 +38,7 @@ int count_of(const std::string& hay, const std::string& needle) {
     return n;
 }
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_set_cad_settings = SetCadSettings();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 // Slab straight column 600 x 600, 2000 high (200 exposed), two steps of
 // 600 and 800 wide and 400 high each: base 600 + 2 x 1400 = 3400 wide and
@@ -419,9 +414,9 @@ TEST_F(ViewSlabRebar, ScaleNotPositiveIsRefused) {
 class ViewSlabRebarDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("S1");
         two_step_foundation();
         driver_settings();
+        open_drawing_job("S1");
     }
 };
 
@@ -431,10 +426,10 @@ TEST_F(ViewSlabRebarDrawing, SlabViewsPassTheIndependentAudit) {
     dxf_write_tables();
     dxf_begin_entities();
     view_slab_rebar(100, 200, 50);
-    one_step_foundation();
+    next_foundation(one_step_foundation);
     driver_settings();
     view_slab_rebar(300, 200, 50);
-    bolt_detail_foundation();
+    next_foundation(bolt_detail_foundation);
     g_type_settings.column_top_option = 1;
     view_slab_bolt_incline_detail(450, 240, 50);
     dxf_end_section();

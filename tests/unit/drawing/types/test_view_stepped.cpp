@@ -38,12 +38,7 @@ bool contains(const std::string& hay, const std::function<void()>& write) {
     return hay.find(capture(write)) != std::string::npos;
 }
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_set_cad_settings = SetCadSettings();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 // Column 600 x 600, 1800 high with 200 exposed, on two steps of 300 and
 // 200 wide, 400 and 300 high: base 600 + 2 x 500 = 1600 wide, 700 thick.
@@ -355,8 +350,8 @@ TEST_F(ViewStepped, UndrawableDescriptionsAreRefused) {
 class ViewSteppedDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("J1");
         stepped_foundation();
+        open_drawing_job("J1");
     }
 };
 

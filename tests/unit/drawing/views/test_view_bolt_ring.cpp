@@ -27,10 +27,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-}
+void reset_all() { front_reset_run(); }
 
 void four_bolts() {
     reset_all();
@@ -175,8 +172,8 @@ TEST_F(ViewBoltRing, WithoutBoltsNoDotsNoAngleNoBoltBalloon) {
 class ViewBoltRingDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("B1");
         four_bolts();
+        open_drawing_job("B1");
     }
 };
 

@@ -44,17 +44,7 @@ std::string first_diff(const std::string& a, const std::string& b) {
            "' want '" + b.substr(sb, b.find('\n', sb) - sb) + "'";
 }
 
-void reset_all() {
-    g_foundation = FoundationGeometry();
-    g_scaled = ScaledSizes();
-    g_rebar = RebarResults();
-    g_inserted_angle = InsertedAngleData();
-    g_type_settings = TypeSettings();
-    g_program_traits = ProgramTraits();
-    g_set_cad_settings = SetCadSettings();
-    g_bom_refs = BomItemRefs();
-    g_bom_table = BomTable();
-}
+void reset_all() { front_reset_run(); }
 
 // Slab straight column of one step (kind 201), scale 20: base 400 thick
 // (bottom cover 50), column 1200 high, 200 above ground, 400 wide, base

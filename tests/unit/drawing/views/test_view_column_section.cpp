@@ -34,11 +34,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 void small_foundation() {
     reset_all();
@@ -511,8 +507,8 @@ TEST_F(ViewColumnSection, PlanOfTheRockEmbeddedInsertedAngle) {
 class ViewColumnSectionDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("C1");
         small_foundation();
+        open_drawing_job("C1");
     }
 };
 

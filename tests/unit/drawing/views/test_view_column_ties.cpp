@@ -28,11 +28,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 void small_section(double w, double n) {
     reset_all();
@@ -249,8 +245,8 @@ TEST_F(ViewColumnTies, TooFewBarsOrNoScaleRefused) {
 class ViewColumnTiesDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("C1");
         small_section(51, 9);
+        open_drawing_job("C1");
     }
 };
 

@@ -32,11 +32,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 void leaning_column() {
     reset_all();
@@ -181,8 +177,8 @@ TEST_F(ViewColumnTop, NoScaleOrNoColumnHeightRefused) {
 class ViewColumnTopDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("C1");
         leaning_column();
+        open_drawing_job("C1");
     }
 };
 

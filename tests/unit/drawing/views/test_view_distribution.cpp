@@ -109,8 +109,8 @@ TEST_F(ViewDistribution, NoSpacingToShowWithOneBarOrNone) {
 class ViewDistributionDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("R1");
         small_column(5);
+        open_drawing_job("R1");
     }
 };
 

@@ -27,12 +27,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_set_cad_settings = SetCadSettings();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 // Column 600 wide and 1000 high at 1:20 (30 x 50 drawn), base 2000
 // (100 drawn), four M36 bolts on 300 (15 drawn), bolt item 3.
@@ -228,8 +223,8 @@ TEST_F(ViewPedestal, OneSchematicBoltLineByLine) {
 class ViewPedestalDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("P1");
         small_foundation();
+        open_drawing_job("P1");
     }
 };
 

@@ -29,14 +29,7 @@ namespace {
 
 const double k = 7.072135785007073;
 
-void reset_all() {
-    g_foundation = FoundationGeometry();
-    g_scaled = ScaledSizes();
-    g_anchor_bolt = AnchorBoltData();
-    g_type_settings = TypeSettings();
-    g_program_traits = ProgramTraits();
-    g_control_settings = ControlSettings();
-}
+void reset_all() { front_reset_run(); }
 
 class PlanLayout : public testing::Test {
 protected:
@@ -413,7 +406,7 @@ TEST_F(PlanLayoutDrawing, BothLayoutsPassTheIndependentAudit) {
     dxf_begin_entities();
     slab_column_tension();
     view_plan_layout(150, 150, 0, 60);
-    reset_all();
+    next_foundation(reset_all);
     slab_inclined_two_steps();
     view_plan_layout(400, 150, 50, 60);
     dxf_end_section();

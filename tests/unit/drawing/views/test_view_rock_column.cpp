@@ -33,12 +33,7 @@
 
 namespace {
 
-void reset_all() {
-    front_reset_foundation();
-    bom_reset();
-    g_control_settings = ControlSettings();
-    g_set_cad_settings = SetCadSettings();
-}
+void reset_all() { front_reset_run(); }
 
 void high_column() {
     reset_all();
@@ -482,8 +477,8 @@ TEST_F(ViewRockColumn, UndrawableInputRefused) {
 class ViewRockColumnDrawing : public DrawingFixture {
 protected:
     void SetUp() override {
-        open_drawing_job("C1");
         high_column();
+        open_drawing_job("C1");
     }
 };
 
