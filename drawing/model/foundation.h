@@ -14,6 +14,9 @@
 //   dug (4, 5, 6, 60): column, excavated cylinder, frustum and base plate.
 #pragma once
 
+#include "drawing/model/scaled.h"
+#include "drawing/model/traits.h"
+
 enum { FRONT_MAX_STEPS = 10 };       // steps of a slab or stepped base
 enum { FRONT_MAX_DRAW_ROWS = 10 };   // rows of the tower-height table
 
@@ -194,40 +197,11 @@ struct TypeSettings {
     int draw_tower_leg;
 };
 
-// Constants of each drawing program; set once by its front end.
-struct ProgramTraits {
-    int bolted_column;
-    int split_main_bars;
-    int has_weathering_layer;
-    int slab_family;
-    // Name of the program's type settings file under program\ ("D_04_qz.txt"),
-    // for messages about a value read from it; "" where there is none.
-    const char* settings_file;
-};
-
-// Drawn sizes (real size / scale denominator) of the view being drawn.
-struct ScaledSizes {
-    double column_width, column_width_y;
-    double base_width, base_width_y;
-    double base_thickness;
-    double step_width[18];
-    double step_width_y[10];
-    double step_height[10];
-    double column_height, exposure;
-    double cylinder_dia, base_dia;
-    double cylinder_height, frustum_height, plate_height;
-    double protect_layer;
-    double bolt_spacing, bolt_spacing_y;
-    double column_top_offset[2];
-};
-
 extern FoundationGeometry g_foundation;
 extern TowerHeightTable g_tower_heights;
 extern AnchorBoltData g_anchor_bolt;
 extern InsertedAngleData g_inserted_angle;
 extern TypeSettings g_type_settings;
-extern ProgramTraits g_program_traits;
-extern ScaledSizes g_scaled;
 
 // Reinforcement values shared by the bill of materials and the views.  The
 // inclined front ends set column_top_offset; the rebar calculators the rest.
