@@ -14,13 +14,13 @@
 #include <filesystem>
 #include <string>
 
-#include "design/check_strength.h"
-#include "design/checks.h"
-#include "design/design.h"
-#include "design/geometry.h"
-#include "design/inclined.h"
-#include "design/opti.h"
-#include "design/tables.h"
+#include "design/slab/check_strength.h"
+#include "design/slab/checks.h"
+#include "design/common/design.h"
+#include "design/slab/geometry.h"
+#include "design/common/inclined.h"
+#include "design/slab/opti.h"
+#include "design/common/tables.h"
 
 namespace fs = std::filesystem;
 

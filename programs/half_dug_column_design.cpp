@@ -1,5 +1,5 @@
 // Design program of the half-excavated straight-column foundation (type 5).
-#include "design/design.h"
-#include "design/dug.h"
+#include "design/common/design.h"
+#include "design/dug/dug.h"
 
 int main(int argc, char** argv) { return design_main(argc, argv, design_run_dug); }

@@ -1,6 +1,6 @@
 // Slab straight-column design program, type code 2.
-#include "design/design.h"
-#include "design/variants.h"
+#include "design/common/design.h"
+#include "design/slab/variants.h"
 
 static void run() { design_run_slab_column(2); }
 

@@ -1,7 +1,7 @@
 // Stepped straight-column design program, type code 1 (jobs coded 1 and the
 // gravity form 10).
-#include "design/design.h"
-#include "design/variants.h"
+#include "design/common/design.h"
+#include "design/slab/variants.h"
 
 static void run() { design_run_stepped(); }
 

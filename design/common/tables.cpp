@@ -1,0 +1,409 @@
+// Design tables: readers of the regulation's coefficient tables under
+// <installation folder>program\.  Every file is opened, read and closed by
+// its own reader; the values chosen by the job's codes stay in g_tables for
+// the rest of the run.
+#include "design/common/tables.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "design/common/design.h"
+#include "platform/fmt.h"
+#include "platform/plat.h"
+#include "platform/tokens.h"
+
+DesignTables g_tables;
+TableScratch g_table_scratch;
+
+namespace {
+
+// Captions of the tables' messages.
+const char* const kCapBase = "基础设计程序";
+const char* const kCapRigid = "刚性基础设计程序";
+const char* const kCapOpti = "基础优化设计";
+
+// Message texts built at the point of failure (plat_fatal does not return).
+std::string g_text;
+
+// Opens install_dir + "program\" + file for reading; open_text on failure.
+FILE* table_open(const char* file, const char* open_text, const char* caption) {
+    std::string suffix = std::string("program\\") + file;
+    design_build_path(g_ctx.install_dir, suffix.c_str());
+    FILE* f = plat_fopen(g_ctx.out_path, "r");
+    if (!f) plat_fatal(open_text, caption);
+    return f;
+}
+
+// Token reader whose failures (end of file, a value that is not a number)
+// name the file: "<kind>(<file>)有误或不完整!".
+struct TableReader {
+    TokenReader tok;
+    std::string text;
+};
+
+void reader_init(TableReader* r, FILE* f, const char* kind, const char* file,
+                 const char* caption) {
+    r->text = fmt_string("%s(%s)有误或不完整!", kind, file);
+    r->tok = TokenReader{f, r->text.c_str(), caption};
+}
+
+[[noreturn]] void too_many(FILE* f, const char* kind, const char* file, long count, int cap,
+                           const char* caption) {
+    fclose(f);
+    g_text = fmt_string("%s(%s)的行数%ld超过%d行!", kind, file, count, cap);
+    plat_fatal(g_text.c_str(), caption);
+}
+
+// Rows a real row count k stands for: rows i = 1, 2, ... while i <= k.
+long rows_of(double k) {
+    if (k < 1.0) return 0;
+    return tok_trunc(std::floor(k));
+}
+
+}  // namespace
+
+void table_reset() {
+    std::memset(&g_tables, 0, sizeof g_tables);
+    std::memset(&g_table_scratch, 0, sizeof g_table_scratch);
+}
+
+// ---------------------------------------------------------------------------
+// Keyed tables
+
+void table_read_keyed(const char* file, int cols, const char* open_text, const char* caption) {
+    if (cols < 1) cols = 1;
+    if (cols > TABLE_COLS) cols = TABLE_COLS;
+    FILE* f = table_open(file, open_text, caption);
+    TableReader r;
+    reader_init(&r, f, "数据文件", file, caption);
+    long rows = rows_of(tok_double(&r.tok));
+    if (rows > TABLE_MAX_ROWS) too_many(f, "数据文件", file, rows, TABLE_MAX_ROWS, caption);
+    TableScratch& t = g_table_scratch;
+    t.rows = 0;
+    for (long i = 1; i <= rows; ++i) {
+        for (int c = 1; c <= cols; ++c) t.v[i][c] = tok_double(&r.tok);
+        for (int c = cols + 1; c <= TABLE_COLS; ++c) t.v[i][c] = 0.0;
+        t.rows = i;
+    }
+    fclose(f);
+}
+
+long table_find_key(const TableScratch* t, long key) {
+    for (long i = 1; i <= t->rows && i <= TABLE_MAX_ROWS; ++i)
+        if (tok_trunc(t->v[i][1]) == key) return i;
+    return 0;
+}
+
+namespace {
+
+// Reports a key that a table must hold because later formulas divide by
+// its values.
+[[noreturn]] void missing_key(const char* text_format, const char* file, long key,
+                              const char* caption) {
+    g_text = fmt_string(text_format, file, key);
+    plat_fatal(g_text.c_str(), caption);
+}
+
+}  // namespace
+
+void table_read_gamma_f() {
+    table_read_keyed("T_B5017.txt", 4, "不能打开数据文件(T_B5017.txt)!", kCapBase);
+    long i = table_find_key(&g_table_scratch, g_job.materials.gamma_f_code);
+    if (i == 0) return;
+    const double* v = g_table_scratch.v[i];
+    g_tables.gamma_f.gamma_f = g_ctx.gravity == 1 ? v[2] : v[3];
+    g_tables.gamma_f.gamma_f_overturn = v[4];
+}
+
+void table_read_concrete() {
+    table_read_keyed("T_B5019.txt", 4, "不能打开数据文件(T_B5019.txt)!", kCapBase);
+    long key = g_job.materials.concrete_grade;
+    long i = table_find_key(&g_table_scratch, key);
+    if (i == 0) missing_key("数据文件(%s)中无混凝土等级C%ld的数据!", "T_B5019.txt", key, kCapBase);
+    const double* v = g_table_scratch.v[i];
+    g_tables.concrete.fc = v[2];
+    g_tables.concrete.ft = v[3];
+    g_tables.concrete.ec = v[4];
+}
+
+void table_read_rebar_steel(int member, long steel_kind) {
+    table_read_keyed("T_B5021.txt", 5, "不能打开数据文件(T_B5021.txt)!", kCapRigid);
+    long i = table_find_key(&g_table_scratch, steel_kind);
+    if (i == 0)
+        missing_key("数据文件(%s)中无钢筋种类%ld的数据!", "T_B5021.txt", steel_kind, kCapRigid);
+    const double* v = g_table_scratch.v[i];
+    TableRebarSteel* s = nullptr;
+    switch (member) {
+    case TABLE_MEMBER_COLUMN: s = &g_tables.column_steel; break;
+    case TABLE_MEMBER_STEP: s = &g_tables.step_steel; break;
+    case TABLE_MEMBER_PLATE: s = &g_tables.plate_steel; break;
+    default: break;
+    }
+    if (s) {
+        s->fy = v[2];
+        s->fy_c = v[3];
+        s->xi = v[4];
+    }
+    g_tables.rebar_es = v[5];
+}
+
+void table_read_gamma_e() {
+    table_read_keyed("T_B6212.txt", 4, "不能打开数据文件(T_B6212.txt)!", kCapBase);
+    TableGammaE& g = g_tables.gamma_e;
+    for (long i = 1; i <= 3 && i <= g_table_scratch.rows; ++i) {
+        const double* v = g_table_scratch.v[i];
+        g.x_from[i] = v[1];
+        g.x_to[i] = v[2];
+        g.ge_from[i] = v[3];
+        g.ge_to[i] = v[4];
+    }
+}
+
+double table_read_soil_factor() {
+    table_read_keyed("T_B6311.txt", 3, "不能打开数据文件(T_B6311.txt)!", kCapBase);
+    long key = g_job.ground.soil_class;
+    if (key >= 5 && key <= 10) key = 4;  // the other soils share the class-4 row
+    long i = table_find_key(&g_table_scratch, key);
+    if (i != 0) g_tables.soil_factor.factor = g_table_scratch.v[i][2];
+    return g_tables.soil_factor.factor;
+}
+
+void table_read_soil_uplift() {
+    table_read_keyed("T_B6312.txt", 5, "不能打开数据文件(T_B6312.txt)!", kCapRigid);
+    long i = table_find_key(&g_table_scratch, g_job.ground.soil_class);
+    if (i != 0) {
+        g_tables.soil_uplift.unit_weight = g_table_scratch.v[i][2];
+        g_tables.soil_uplift.angle = g_table_scratch.v[i][3];
+    }
+    // A gravity foundation carries no soil cone.
+    if (g_ctx.gravity == 1) g_tables.soil_uplift.angle = 0.0;
+}
+
+void table_read_bearing_fix() {
+    table_read_keyed("T_B7220.txt", 3, "不能打开数据文件(T_B7220.txt)!", kCapBase);
+    long i = table_find_key(&g_table_scratch, g_job.ground.bearing_fix_code);
+    if (i == 0) return;
+    g_tables.bearing_fix.eta_b = g_table_scratch.v[i][2];
+    g_tables.bearing_fix.eta_d = g_table_scratch.v[i][3];
+}
+
+void table_read_b9410() {
+    const char* file = "T_B9410.txt";
+    FILE* f = table_open(file, "不能打开数据文件(T_B9410.txt)!", kCapBase);
+    TableReader r;
+    reader_init(&r, f, "数据文件", file, kCapBase);
+    long rows = rows_of(tok_double(&r.tok));
+    if (rows > TABLE_B9410_MAX_ROWS) too_many(f, "数据文件", file, rows, TABLE_B9410_MAX_ROWS, kCapBase);
+    TableB9410& t = g_tables.b9410;
+    t.rows = 0;
+    for (long i = 0; i < rows; ++i) {
+        for (int c = 1; c <= TABLE_B9410_COLS; ++c) t.v[i][c] = tok_double(&r.tok);
+        t.rows = i + 1;
+    }
+    fclose(f);
+}
+
+void table_read_unit_weights() {
+    const char* file = "T_B505.txt";
+    FILE* f = table_open(file, "不能打开数据文件(T_B505.txt)!", kCapRigid);
+    TableReader r;
+    reader_init(&r, f, "数据文件", file, kCapRigid);
+    TableUnitWeights& u = g_tables.unit_weights;
+    u.concrete = tok_double(&r.tok);
+    u.concrete_buoyant = tok_double(&r.tok);
+    u.reinforced = tok_double(&r.tok);
+    u.reinforced_buoyant = tok_double(&r.tok);
+    fclose(f);
+}
+
+void table_read_limits() {
+    const char* file = "T_Design.txt";
+    FILE* f = table_open(file, "不能打开数据文件(T_Design.txt)!", kCapRigid);
+    TableReader r;
+    reader_init(&r, f, "数据文件", file, kCapRigid);
+    DesignLimits& l = g_tables.limits;
+    l.min_depth = tok_double(&r.tok);
+    l.column_min_ratio = tok_double(&r.tok);
+    l.plate_ratio_limit = tok_double(&r.tok);
+    l.plate_min_ratio = tok_double(&r.tok);
+    l.eccentricity_limit = tok_double(&r.tok);
+    fclose(f);
+}
+
+// ---------------------------------------------------------------------------
+// Bar lists
+
+namespace {
+
+// Reads the "%ld" count of a bar list and checks it against the capacity.
+long bar_count(TableReader* r, FILE* f, const char* file) {
+    long n = tok_long(&r->tok);
+    if (n < 0) plat_fatal(r->text.c_str(), kCapOpti);
+    if (n > TABLE_MAX_DIAS) {
+        fclose(f);
+        g_text = fmt_string("钢筋文件(%s)中钢筋直径个数%ld超过%d!", file, n, (int)TABLE_MAX_DIAS);
+        plat_fatal(g_text.c_str(), kCapOpti);
+    }
+    return n;
+}
+
+}  // namespace
+
+long table_read_steel() {
+    const char* file = "T_Steel.txt";
+    FILE* f = table_open(file, "不能打开钢筋文件(T_Steel.txt)!", kCapOpti);
+    TableReader r;
+    reader_init(&r, f, "钢筋文件", file, kCapOpti);
+    long n = bar_count(&r, f, file);
+    BarDiameterList& list = g_tables.column_bars;
+    list.count = 0;
+    for (long i = 1; i <= n; ++i) {
+        list.dia[i] = tok_double(&r.tok);
+        for (int c = 2; c <= 4; ++c) tok_double(&r.tok);  // area, mass, perimeter: not used here
+        list.count = i;
+    }
+    fclose(f);
+    return list.count;
+}
+
+long table_read_steel_db() {
+    const char* file = "T_Steel_DB.txt";
+    FILE* f = table_open(file, "不能打开钢筋文件(T_Steel_DB.txt)!", kCapOpti);
+    TableReader r;
+    reader_init(&r, f, "钢筋文件", file, kCapOpti);
+    long n = bar_count(&r, f, file);
+    BarDiameterList& list = g_tables.plate_bars;
+    list.count = 0;
+    for (long i = 1; i <= n; ++i) {
+        list.dia[i] = tok_double(&r.tok);
+        list.count = i;
+    }
+    fclose(f);
+    return list.count;
+}
+
+void table_read_bottom_cover() {
+    const char* file = "T_Bhc70.txt";
+    FILE* f = table_open(file, "不能打开数据文件(T_Bhc70.txt)!", kCapRigid);
+    TableReader r;
+    reader_init(&r, f, "数据文件", file, kCapRigid);
+    g_tables.bottom_cover.cover = tok_double(&r.tok);
+    fclose(f);
+}
+
+// ---------------------------------------------------------------------------
+// Anchor bolts
+
+bool table_job_uses_bolts() {
+    long code = g_job.header.type_code;
+    bool angle_job = (code == 3 || code == 6) && !g_ctx.bolted;
+    return !angle_job && g_job.bolt.bolt_count != 0.0;
+}
+
+void table_read_bolt() {
+    table_read_keyed("T_Bolt.txt", 3, "不能打开数据文件(T_Bolt.txt)!", kCapBase);
+    TableBolt& b = g_tables.bolt;
+    b.rows = g_table_scratch.rows;
+    for (long i = 1; i <= b.rows; ++i) {
+        b.row[i].dia = g_table_scratch.v[i][1];
+        b.row[i].area = g_table_scratch.v[i][2];
+        b.row[i].spacing = g_table_scratch.v[i][3];
+    }
+    table_read_bolt_steel();
+}
+
+double table_read_bolt_steel() {
+    table_read_keyed("T_B5023.txt", 2, "不能打开数据文件(T_B5023.txt)!", kCapBase);
+    long key = g_job.bolt.bolt_grade;
+    long i = table_find_key(&g_table_scratch, key);
+    if (i != 0)
+        g_tables.bolt_strength = g_table_scratch.v[i][2];
+    else if (table_job_uses_bolts())
+        missing_key("数据文件(%s)中无地脚螺栓等级%ld的数据!", "T_B5023.txt", key, kCapBase);
+    return g_tables.bolt_strength;
+}
+
+// ---------------------------------------------------------------------------
+// Inserted angle steel
+
+void table_read_xc(int which) {
+    if (which == 1) {
+        g_tables.angle_steel.sigma_allowed = 0.0;
+        g_tables.angle_steel.tau_allowed = 0.0;
+        table_read_keyed("T_xcJG.txt", 3, "不能打开数据文件(T_xcJG.txt)!", kCapRigid);
+        long i = table_find_key(&g_table_scratch, g_job.angle.angle_grade);
+        if (i == 0) return;
+        g_tables.angle_steel.sigma_allowed = g_table_scratch.v[i][2];
+        g_tables.angle_steel.tau_allowed = g_table_scratch.v[i][3];
+    } else {
+        g_tables.anchor_steel.tension = 0.0;
+        g_tables.anchor_steel.shear = 0.0;
+        table_read_keyed("T_xcMS.txt", 3, "不能打开数据文件(T_xcMS.txt)!", kCapRigid);
+        long i = table_find_key(&g_table_scratch, g_job.angle.anchor_grade);
+        if (i == 0) return;
+        g_tables.anchor_steel.tension = g_table_scratch.v[i][2];
+        g_tables.anchor_steel.shear = g_table_scratch.v[i][3];
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Loaders
+
+void table_load_all() {
+    table_read_gamma_f();
+    table_read_concrete();
+    table_read_rebar_steel(TABLE_MEMBER_COLUMN, g_job.materials.column_steel_kind);
+    table_read_gamma_e();
+    table_read_soil_factor();
+    table_read_soil_uplift();
+    table_read_bearing_fix();
+    table_read_b9410();
+    table_read_unit_weights();
+    table_read_limits();
+    table_read_steel();
+    table_read_bolt();
+}
+
+void table_load_plate() {
+    table_read_steel_db();
+    table_read_rebar_steel(TABLE_MEMBER_PLATE, g_job.materials.plate_steel_kind);
+    table_read_rebar_steel(TABLE_MEMBER_STEP, g_job.materials.step_steel_kind);
+    table_read_bottom_cover();
+}
+
+void table_load_angle() {
+    table_read_xc(1);
+    table_read_xc(2);
+}
+
+// ---------------------------------------------------------------------------
+// Horizontal-load factor
+
+namespace {
+
+// Linear interpolation within one row; a row of zero length gives its start.
+double gamma_e_row(int i, double x) {
+    const TableGammaE& g = g_tables.gamma_e;
+    double len = g.x_to[i] - g.x_from[i];
+    if (len == 0.0) return g.ge_from[i];
+    return g.ge_from[i] + (x - g.x_from[i]) * (g.ge_to[i] - g.ge_from[i]) / len;
+}
+
+}  // namespace
+
+double table_gamma_e(double x) {
+    const TableGammaE& g = g_tables.gamma_e;
+    double r = 0.0;
+    if (x <= g.x_from[1])
+        r = g.ge_from[1];
+    else if (x <= g.x_to[1])
+        r = gamma_e_row(1, x);
+    else if (g.x_from[2] <= x && x <= g.x_to[2])
+        r = gamma_e_row(2, x);
+    else if (g.x_from[3] <= x && x <= g.x_to[3])
+        r = gamma_e_row(3, x);
+    if (x >= 1.0) return 0.75;
+    if (x <= 0.15) return 1.0;
+    return r;
+}
