@@ -7,6 +7,7 @@
 
 #include "design/common/design.h"
 #include "design/common/tables.h"
+#include "design/common/constants.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
@@ -18,7 +19,6 @@ AngleSteelResults g_angle_steel;
 namespace {
 
 // The suite's value of pi.
-constexpr double kPi = 3.14159265358927;
 
 std::string g_msg;
 
@@ -158,9 +158,9 @@ double check_angle_steel() {
         plat_fatal(g_msg.c_str(), ANGLE_CAPTION);
     }
     if (!(force > 0.0)) bad_job_value("基础作用力为0，无法计算锚栓个数");
-    const double as = kPi * d * d / 4.0;
+    const double as = TFD_PI * d * d / 4.0;
     double n = std::ceil(force * 1000.0 / (0.43 * as * std::sqrt(ec_fc)));
-    const double nc = g_tables.anchor_steel.shear * kPi * d * d / 4.0 / 1000.0;
+    const double nc = g_tables.anchor_steel.shear * TFD_PI * d * d / 4.0 / 1000.0;
     double nb = force / n;
     for (int k = 0; k < 19 && nb >= nc; ++k) {
         n += 1.0;

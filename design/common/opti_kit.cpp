@@ -1,4 +1,4 @@
-// Shared optimiser machinery: size grid, tolerances, range and price files,
+// Shared optimiser machinery: size grid, range and price files,
 // candidate file writer and reader, choice of the cheapest record.
 #include "design/common/opti_kit.h"
 
@@ -63,7 +63,7 @@ bool parse_number(const char* s, double* out) {
 // ---------------------------------------------------------------- grid
 
 long opti_grid_count(double lo, double hi) {
-    double steps = std::floor((hi - lo) / OPTI_GRID_STEP + OPTI_GRID_EPS);
+    double steps = std::floor((hi - lo) / OPTI_GRID_STEP + TFD_GRID_EPS);
     if (std::isnan(steps) || steps < 0) return 0;
     if (steps >= OPTI_GRID_MAX) return OPTI_GRID_MAX;
     return (long)steps + 1;
@@ -71,21 +71,7 @@ long opti_grid_count(double lo, double hi) {
 
 double opti_grid_value(double lo, long i) { return lo + OPTI_GRID_STEP * (double)i; }
 
-bool opti_exceeds(double v, double hi) { return v > hi + OPTI_GRID_EPS; }
-
-double opti_ceil_tenth(double h) { return std::ceil(10.0 * h - OPTI_GRID_EPS) / 10.0; }
-
-// ---------------------------------------------------------- tolerances
-
-bool opti_tol_equal(double a, double b) {
-    double scale = std::fmax(std::fabs(a), std::fabs(b));
-    return std::fabs(a - b) <= OPTI_REL_TOL * scale;
-}
-
-bool opti_tol_less(double a, double b) { return a < b && !opti_tol_equal(a, b); }
-bool opti_tol_less_equal(double a, double b) { return a < b || opti_tol_equal(a, b); }
-bool opti_tol_greater(double a, double b) { return a > b && !opti_tol_equal(a, b); }
-bool opti_tol_greater_equal(double a, double b) { return a > b || opti_tol_equal(a, b); }
+bool opti_exceeds(double v, double hi) { return v > hi + TFD_GRID_EPS; }
 
 // ------------------------------------------------------ range and price
 

@@ -7,10 +7,8 @@
 // file, not the search's memory, decides the winner.
 //
 // This kit holds what the optimisers of all foundation types share:
-//  - the size grid over [lo, hi] with its bound tolerance, and rounding up
-//    to the next 0.1 m;
-//  - comparisons of computed geometry with limits that the sizes can meet
-//    exactly (relative tolerance 1e-9);
+//  - the size grid over [lo, hi] with its bound tolerance (the tolerant
+//    comparisons and the rounding up to 0.1 m are in tolerance.h);
 //  - the range file reader (pairs of millimetre bounds) and the price file;
 //  - the candidate and result file writer (checked when created and when
 //    closed) and the read-back reader (complete records only);
@@ -20,11 +18,11 @@
 #pragma once
 #include <cstdio>
 
-// Grid step of every size search (m) and the tolerance of its bound tests.
+#include "design/common/tolerance.h"
+
+// Grid step of every size search (m); the tolerance of its bound tests is
+// TFD_GRID_EPS (constants.h).
 constexpr double OPTI_GRID_STEP = 0.1;
-constexpr double OPTI_GRID_EPS = 1e-6;
-// Relative tolerance of limit comparisons that the sizes can meet exactly.
-constexpr double OPTI_REL_TOL = 1e-9;
 // Largest number of grid values one range may give (a guard against absurd
 // ranges, far beyond any foundation size).
 enum { OPTI_GRID_MAX = 100000 };
@@ -37,17 +35,8 @@ long opti_grid_count(double lo, double hi);
 double opti_grid_value(double lo, long i);
 // A grid value "exceeds hi": v > hi + 1e-6.
 bool opti_exceeds(double v, double hi);
-// Rounds h up to the next 0.1 m: ceil(10 h - 1e-6) / 10, so a value that is
-// on the grid in exact arithmetic stays where it is.
-double opti_ceil_tenth(double h);
-
-// Comparisons of computed geometry with a limit: values within a relative
-// 1e-9 of each other count as equal.
-bool opti_tol_equal(double a, double b);
-bool opti_tol_less(double a, double b);         // a < b and not equal
-bool opti_tol_less_equal(double a, double b);   // a < b or equal
-bool opti_tol_greater(double a, double b);      // a > b and not equal
-bool opti_tol_greater_equal(double a, double b);
+// Rounding up to the next 0.1 m and the tolerant comparisons of computed
+// geometry with a limit: tolerance.h.
 
 // One search range (m).
 struct OptiRange {

@@ -12,6 +12,7 @@
 #include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -20,14 +21,9 @@ DugResults g_dug_results;
 
 namespace {
 
-const double kPi = 3.14159265358927;
-const double kTol = 1e-9;  // relative tolerance of limits the sizes can meet exactly
 #define COLUMN_CAPTION "基础优化设计"
 
 std::string g_msg;
-
-bool greater_than(double a, double limit) { return a > limit + kTol * std::fabs(limit); }
-bool less_than(double a, double limit) { return a < limit - kTol * std::fabs(limit); }
 
 bool full_dug() { return g_job.header.type_code == 4; }
 
@@ -37,7 +33,7 @@ void require_positive(double v, const char* what) { check_require_positive(v, wh
 // Bars to add to c bars of diameter d (mm) so that the section a (m^2)
 // reaches rho (%); the search stops at 50.
 double bar_count_50(double rho, double d, double c, double a) {
-    double bar = kPi * d * d / 4.0;
+    double bar = TFD_PI * d * d / 4.0;
     for (int k = 1; k <= 50; ++k)
         if ((c + k) * bar * 100.0 / (a * 1e6) >= rho) return k;
     return 50;
@@ -92,8 +88,8 @@ void design_derive_geometry_dug() {
     g.burial_depth = g.total_height - s.exposure;
     g.uplift_depth = g.burial_depth - g_dug.ground.cone_depth - s.plate_height;
     require_positive(s.base_dia, "底板直径");
-    if (greater_than(g.uplift_depth / s.base_dia, 3.5)) plat_fatal("ht/D > 3.5", CHECK_CAPTION);
-    if (less_than(g.burial_depth, g_tables.limits.min_depth))
+    if (tol_above(g.uplift_depth / s.base_dia, 3.5)) plat_fatal("ht/D > 3.5", CHECK_CAPTION);
+    if (tol_below(g.burial_depth, g_tables.limits.min_depth))
         plat_fatal("基础埋深 < 最小埋深!", CHECK_CAPTION);
     // The shear method needs a soil body above the base.
     if (!(g.uplift_depth > 0.0)) {
@@ -102,9 +98,9 @@ void design_derive_geometry_dug() {
         plat_fatal(g_msg.c_str(), CHECK_CAPTION);
     }
 
-    g.equivalent_width = std::sqrt(kPi * s.base_dia * s.base_dia / 4.0);
+    g.equivalent_width = std::sqrt(TFD_PI * s.base_dia * s.base_dia / 4.0);
     double column = s.column_dia * s.column_dia;
-    double cylinder = kPi * s.cylinder_dia * s.cylinder_dia / 4.0;
+    double cylinder = TFD_PI * s.cylinder_dia * s.cylinder_dia / 4.0;
     // The leaning column (type 6) is cut horizontally in a section that is
     // longer along each slope.
     const bool leaning = g_job.header.type_code == 6;
@@ -114,11 +110,11 @@ void design_derive_geometry_dug() {
                                                 std::sqrt(1.0 + ss * ss)
                                           : column;
     g.concrete = (four ? 0.0 : column_section * s.column_height) + cylinder * s.cylinder_height +
-                 kPi * s.frustum_height *
+                 TFD_PI * s.frustum_height *
                      (s.base_dia * s.base_dia + s.base_dia * s.cylinder_dia +
                       s.cylinder_dia * s.cylinder_dia) /
                      12.0 +
-                 kPi * s.base_dia * s.base_dia / 4.0 * s.plate_height;
+                 TFD_PI * s.base_dia * s.base_dia / 4.0 * s.plate_height;
     g.buried_concrete = g.concrete - (four ? cylinder : column) * s.exposure;
 
     // The template's closing sections and shared checks read these.
@@ -208,7 +204,7 @@ void design_outer_extent() {
     double ratio = s.base_dia / (2.0 * h);
     double alpha = ratio * ratio * (45.0 + g_dug.ground.friction_angle / 2.0);
     g_dug_geom.outer_extent =
-        s.cylinder_dia / 2.0 + std::tan(alpha * kPi / 180.0) * (s.column_height - s.exposure);
+        s.cylinder_dia / 2.0 + std::tan(alpha * TFD_PI / 180.0) * (s.column_height - s.exposure);
 }
 
 // ---- Uplift -----------------------------------------------------------------
@@ -227,20 +223,20 @@ double check_uplift_dug() {
     r.gamma_e = table_gamma_e(l.te > 0.0 ? horizontal / l.te : (horizontal > 0.0 ? 1.0 : 0.0));
     r.flare_angle =
         s.base_dia > s.cylinder_dia
-            ? std::atan((s.base_dia - s.cylinder_dia) * 0.5 / s.frustum_height) * 180.0 / kPi
+            ? std::atan((s.base_dia - s.cylinder_dia) * 0.5 / s.frustum_height) * 180.0 / TFD_PI
             : 0.0;
-    r.k_theta = greater_than(r.flare_angle, 45.0) ? 1.2 : 1.0;
+    r.k_theta = tol_above(r.flare_angle, 45.0) ? 1.2 : 1.0;
 
     const double d = s.base_dia;
     const double ht = g_dug_geom.uplift_depth;
     if (ht >= d) {
         r.cone_tangent = g_dug_tables.cone_tangent;
     } else {
-        double pr = g_dug.ground.friction_angle * kPi / 180.0;
+        double pr = g_dug.ground.friction_angle * TFD_PI / 180.0;
         double q = d / (2.0 * ht);
-        double x = q * q * (kPi / 4.0 + pr / 2.0);
-        r.cone_tangent = (std::cos(x) - std::sin(kPi / 4.0 - pr / 2.0)) /
-                         (std::cos(kPi / 4.0 - pr / 2.0) - std::sin(x));
+        double x = q * q * (TFD_PI / 4.0 + pr / 2.0);
+        r.cone_tangent = (std::cos(x) - std::sin(TFD_PI / 4.0 - pr / 2.0)) /
+                         (std::cos(TFD_PI / 4.0 - pr / 2.0) - std::sin(x));
     }
     r.overlap_factor = design_overlap_factor(r.cone_tangent);
     r.a1 = table_uplift_coefficient(1, ht, d);
@@ -281,7 +277,7 @@ double check_bearing_dug() {
         r.fa = design_bearing_capacity(0, b, h, g_job.ground.fak, below, r.gamma_m);
     r.limit = r.fa / 0.75;
 
-    const double area = kPi * s.base_dia * s.base_dia / 4.0;
+    const double area = TFD_PI * s.base_dia * s.base_dia / 4.0;
     const double gs = g_job.ground.layer_unit_weight[1];
     const double weight =
         g_tables.unit_weights.concrete * g.concrete + gs * (h * area - g.buried_concrete);
@@ -293,7 +289,7 @@ double check_bearing_dug() {
                                     g_geom.top_offset_side * g_geom.top_offset_side);
     const double m =
         std::fabs(std::sqrt(l.nx * l.nx + l.ny * l.ny) * g.total_height - offset * l.na);
-    const double w = kPi * s.base_dia * s.base_dia * s.base_dia / 32.0;
+    const double w = TFD_PI * s.base_dia * s.base_dia * s.base_dia / 32.0;
     r.p_min = r.p_mean - m / w;
     bool resultant_outside = false;
     if (r.p_min >= 0.0) {
@@ -336,7 +332,7 @@ double check_column_bars_for_dia_dug() {
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
     }
     const double a = check_bar_area(d);
-    const double stirrup = (d > 22.0 || !less_than(cw * 1000.0, 800.0)) ? 8.0 : 6.0;
+    const double stirrup = (d > 22.0 || !tol_below(cw * 1000.0, 800.0)) ? 8.0 : 6.0;
     const double h0 = cw - 2.0 * cov / 1000.0 - d / 1000.0;
     if (!(h0 > 0.0)) {
         c.required_x = c.required_y = 0.0;
@@ -403,7 +399,7 @@ double check_column_bars_for_dia_dug() {
     c.stirrup_dia = stirrup;
     c.spacing = s;
     c.provided = 2.0 * m * a;
-    if (less_than(s - d, 50.0)) return -1.0;
+    if (tol_below(s - d, 50.0)) return -1.0;
     c.ratio = m * a / area / 1e6 * 100.0;
     return c.provided;
 }
@@ -456,7 +452,7 @@ void report_write_column_bars_dug() {
     fmt_fprintf(f, "   主筋根数: %.lf   主筋间距: %.lf mm\n", 4.0 * (c.bars_per_side - 1.0),
                 c.spacing);
     // A ratio equal to the minimum meets it.
-    if (!less_than(c.ratio, rho_min))
+    if (!tol_below(c.ratio, rho_min))
         fmt_fprintf(f, "   配筋率: %5.4lf%% > %4.3lf%%", c.ratio, rho_min);
     else
         fmt_fprintf(f, "   配筋率: %5.4lf%% < %4.3lf%% 不满足", c.ratio, rho_min);
@@ -497,15 +493,15 @@ double check_plate_compression() {
     const DugSizes& s = g_dug.sizes;
     const bool four = full_dug();
     const double big = s.base_dia;
-    double section = four ? kPi * s.column_dia * s.column_dia / 4.0 : s.column_dia * s.column_dia;
+    double section = four ? TFD_PI * s.column_dia * s.column_dia / 4.0 : s.column_dia * s.column_dia;
     double height = four ? s.cylinder_height : s.column_height;
     double p0 = (l.na + g_tables.unit_weights.reinforced * section * height) /
-                (kPi * big * big / 4.0);
-    double w = kPi * big * big * big / 32.0;
+                (TFD_PI * big * big / 4.0);
+    double w = TFD_PI * big * big * big / 32.0;
     const double m = four ? r.column_moment_down : plate_moment(l.nx, l.ny);
     r.plate_pressure[1] = flare_pressure(p0, m, w);
     r.flare_ratio = flare_ratio();
-    if (!check_is_check_run() && less_than(r.flare_ratio, 1.0)) return 1.0;
+    if (!check_is_check_run() && tol_below(r.flare_ratio, 1.0)) return 1.0;
     r.plate_limit[1] = table_rigid_pressure_limit(r.flare_ratio);
     if (check_reporting()) report_write_plate_checks(1);
     if (r.plate_pressure[1] <= r.plate_limit[1]) return 0.0;
@@ -518,8 +514,8 @@ double check_plate_shear() {
     const JobLoads& l = g_job.loads;
     const DugSizes& s = g_dug.sizes;
     const double big = s.base_dia, small = s.cylinder_dia;
-    double area = kPi * (big * big - small * small) / 4.0;
-    double w = kPi * (std::pow(big, 4) - std::pow(small, 4)) / 64.0 / (big / 2.0);
+    double area = TFD_PI * (big * big - small * small) / 4.0;
+    double w = TFD_PI * (std::pow(big, 4) - std::pow(small, 4)) / 64.0 / (big / 2.0);
     if (!(area > 0.0) || !(w > 0.0)) {
         g_msg = fmt_string("设计计算数据文件%s中底板直径应大于圆柱直径!", g_ctx.job_name);
         plat_fatal(g_msg.c_str(), CHECK_CAPTION);

@@ -15,6 +15,7 @@
 #include "design/rock/rock.h"
 #include "design/slab/variants.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -23,14 +24,9 @@ ElasticColumnResults g_elastic_column;
 
 namespace {
 
-const double kPi = 3.14159265358927;
-const double kTol = 1e-9;  // relative tolerance of limits the sizes can meet exactly
 #define COLUMN_CAPTION "基础优化设计"
 
 std::string g_msg;
-
-bool greater_than(double a, double limit) { return a > limit + kTol * std::fabs(limit); }
-bool less_than(double a, double limit) { return a < limit - kTol * std::fabs(limit); }
 
 // A value that a formula divides by: the job must give it positive.
 void require_job_value(double v, const char* what) {
@@ -76,7 +72,7 @@ double check_column_bars_for_dia_full_dug() {
     const double lever = g_dug.ground.cone_depth + s.exposure;
     const double m0 = h * lever;
     const double db = s.base_dia;
-    const double w = kPi * db * db * db / 32.0;
+    const double w = TFD_PI * db * db * db / 32.0;
     c.moment = column_lateral_moment(h, m0, s.cylinder_height - lever,
                                      g_dug_geom.total_height - lever, g_dug.ground.soil_m, db, d, w);
     g_dug_results.column_moment_up = c.moment;
@@ -85,34 +81,34 @@ double check_column_bars_for_dia_full_dug() {
     const double r = d / 2.0;
     const double rs = r - cv / 1000.0 - dia / 2000.0;
     check_require_positive(rs, "主筋圆半径(主柱直径/2-保护层-主筋半径)");
-    const double area = kPi * d * d / 4.0;
+    const double area = TFD_PI * d * d / 4.0;
     const double beta = alpha_solve_rock(0.86 * l.te / area / (fc * 1000.0), e0 / d, d, r - rs);
     // A small eccentricity that equals rs/2 exactly is still small.
-    if (!greater_than(e0, rs / 2.0))
+    if (!tol_above(e0, rs / 2.0))
         c.required_area = 1.1 * l.te / fy * 1000.0 * (2.0 * e0 / rs + 1.0);
     else
         c.required_area = 1.28 * beta * area * fc * 1000.0 / fy * 1000.0;
 
-    const double bar = kPi * dia * dia / 4.0;
-    double n = std::ceil(c.required_area / bar - kTol);
+    const double bar = TFD_PI * dia * dia / 4.0;
+    double n = std::ceil(c.required_area / bar - TFD_REL_TOL);
     if (!(n >= 8.0)) n = 8.0;
     c.ratio = n * bar / (area * 1e6) * 100.0;
     c.min_ratio = std::fmax(min_ratio_by_diameter_rock(d), 0.45 * ft / fy * 100.0);
     g_tables.limits.column_min_ratio = c.min_ratio;
     g_strength.column_min_ratio = c.min_ratio;
-    if (less_than(c.ratio, c.min_ratio)) {
+    if (tol_below(c.ratio, c.min_ratio)) {
         n += rock_bar_count(c.min_ratio, dia, n, area);
         c.ratio = n * bar / (area * 1e6) * 100.0;
     }
     c.bar_count = n;
     c.provided_area = n * bar;
-    c.spacing = kPi * (d - 2.0 * (dia / 2000.0 + cv / 1000.0)) * 1000.0 / (n - 1.0);
+    c.spacing = TFD_PI * (d - 2.0 * (dia / 2000.0 + cv / 1000.0)) * 1000.0 / (n - 1.0);
     // The drawing data file carries the bar count of the round column here.
     g_strength.column.bars_per_side = n;
     double result = c.provided_area;
-    if (less_than(c.spacing - dia, 50.0)) result = -1.0;
+    if (tol_below(c.spacing - dia, 50.0)) result = -1.0;
     c.stirrup_dia = dia <= 22.0 ? 6.0 : 8.0;
-    if (!less_than(d * 1000.0, 800.0)) c.stirrup_dia = 8.0;
+    if (!tol_below(d * 1000.0, 800.0)) c.stirrup_dia = 8.0;
     if (check_reporting() && c.final_call) report_write_round_column_bars();
     return result;
 }
@@ -155,7 +151,7 @@ void report_write_round_column_bars() {
                 mat.column_bar_dia);
     fmt_fprintf(f, "   箍筋直径：%.lf mm   保护层：%.lf mm\n", c.stirrup_dia, mat.cover);
     fmt_fprintf(f, "   主筋根数：%.lf   主筋间距：%.lf mm", c.bar_count, c.spacing);
-    if (!less_than(c.ratio, c.min_ratio))
+    if (!tol_below(c.ratio, c.min_ratio))
         fmt_fprintf(f, "   配筋率: %5.4lf%% >= %4.3lf%%", c.ratio, c.min_ratio);
     else
         fmt_fprintf(f, "   配筋率: %5.4lf%% < %4.3lf%% 不满足", c.ratio, c.min_ratio);
@@ -183,7 +179,7 @@ double check_bearing_elastic_column() {
     double below = 0.0;
     r.gamma_m = design_soil_avg_weight_dug(&below);
     r.gamma_below = below;
-    const double b = std::sqrt(kPi * db * db / 4.0);
+    const double b = std::sqrt(TFD_PI * db * db / 4.0);
     if (g_dug.ground.bearing_method == 1)
         r.fa = design_bearing_capacity_strength(b, hb);
     else
@@ -191,20 +187,20 @@ double check_bearing_elastic_column() {
 
     e.b0 = column_calc_width(d);
     const double k = g_job.materials.gamma_f_code == 1 ? 0.8 : 0.667;
-    e.stiffness = g_tables.concrete.ec * 1000.0 * k * kPi * std::pow(d, 4) / 64.0;
+    e.stiffness = g_tables.concrete.ec * 1000.0 * k * TFD_PI * std::pow(d, 4) / 64.0;
     check_require_positive(e.stiffness, "主柱刚度EI(T_B5019.txt弹性模量)");
     e.alpha_e = std::pow(m * e.b0 / e.stiffness, 0.2);
-    if (check_is_check_run() && greater_than(e.alpha_e * s.column_height, 2.5))
+    if (check_is_check_run() && tol_above(e.alpha_e * s.column_height, 2.5))
         plat_fatal("l*alpha > 2.5（弹性基柱）", DESIGN_CAPTION);
 
     const double h = std::sqrt(l.nx * l.nx + l.ny * l.ny);
     const double m0 = (s.exposure + z) * h;
     const double len = hb - z;
-    const double w = kPi * db * db * db / 32.0;
+    const double w = TFD_PI * db * db * db / 32.0;
     e.moment = column_lateral_moment(h, m0, len, len, m, db, d, w);
     r.column_moment_down = e.moment;
 
-    const double area = kPi * db * db / 4.0;
+    const double area = TFD_PI * db * db / 4.0;
     const double gs = g_job.ground.layer_unit_weight[1];
     e.load = 1.2 * ((hb * area - g.buried_concrete) * gs +
                     g_tables.unit_weights.concrete * g.concrete) +

@@ -13,6 +13,7 @@
 #include "design/dug/dug.h"
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
+#include "design/common/constants.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -20,7 +21,6 @@ DugOptiState g_dug_opti;
 
 namespace {
 
-constexpr double DUG_OPTI_PI = 3.14159265358927;
 constexpr double DUG_OPTI_PLATE = 0.1;     // base plate of every candidate (m)
 constexpr double DUG_OPTI_EXPOSURE = 0.2;  // smallest exposure of the column (m)
 
@@ -148,7 +148,7 @@ double opti_try_depths_dug(double below) {
         // slender cone beyond ht/D = 3.5: every deeper one is more slender.
         const double ht = uplift_depth();
         if (!(ht > 0.0)) continue;
-        if (opti_tol_greater(ht / s.base_dia, 3.5)) return 1;
+        if (tol_greater(ht / s.base_dia, 3.5)) return 1;
         design_derive_geometry_dug();
         if (sequence()() == 0) {
             g_dug_opti.feasible_count += 1;
@@ -171,7 +171,7 @@ double opti_cost_dug() {
     // Column main bars over the whole height; the stored bars-per-side
     // value is taken as it stands.
     const double d = g_job.materials.column_bar_dia;
-    c.steel_qty = g_strength.column.bars_per_side * DUG_OPTI_PI * d * d / 4 * 1e-6 * g.total_height;
+    c.steel_qty = g_strength.column.bars_per_side * TFD_PI * d * d / 4 * 1e-6 * g.total_height;
 
     // Excavation: a pit from the equivalent base side (plus 50 mm working
     // space each side) with side slopes of 0.15 per metre of uplift depth,
@@ -180,7 +180,7 @@ double opti_cost_dug() {
     const double a = g.equivalent_width + 0.1;
     const double b = a + 0.3 * ht;
     const double e = (a * a + a * b + b * b) * g.burial_depth / 3;
-    const double factor = opti_tol_less_equal(ht, 6.0) ? 1 + (ht - 1.8) * p.excavation_factor
+    const double factor = tol_less_equal(ht, 6.0) ? 1 + (ht - 1.8) * p.excavation_factor
                                                        : 1 + 4.2 * 1.25 * p.excavation_factor;
     c.earth_qty = e * factor;
 

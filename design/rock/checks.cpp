@@ -9,6 +9,7 @@
 #include "design/common/design.h"
 #include "design/rock/rock.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -18,12 +19,7 @@ RockAlphaState g_rock_alpha;
 
 namespace {
 
-const double kPi = 3.14159265358927;
 std::string g_msg;
-
-// Bound tests of sizes that can meet the bound exactly.
-bool below(double v, double limit) { return v < limit - 1e-9 * std::fabs(limit); }
-bool above(double v, double limit) { return v > limit + 1e-9 * std::fabs(limit); }
 
 double gamma_f() { return g_tables.gamma_f.gamma_f; }
 
@@ -80,7 +76,7 @@ double check_all_rock() {
     const RockSizes& s = g_rock_job.sizes;
     check_require_positive(s.burial_depth, "基础埋深");
     const double slope = (s.base_dia - s.top_dia) * 0.5 / s.burial_depth;
-    if (above(slope, 0.16667) || below(slope, 0.125)) {
+    if (tol_above(slope, 0.16667) || tol_below(slope, 0.125)) {
         if (check_is_check_run()) plat_fatal("坡度不满足(1/8--1/6)", CHECK_CAPTION);
         return CHECK_FAILED_STABILITY;
     }
@@ -97,9 +93,9 @@ void rock_volumes() {
     const RockSizes& s = g_rock_job.sizes;
     const double d = s.top_dia, db = s.base_dia, hb = s.burial_depth;
     g_rock.outer_extent = db * 0.5 + hb;
-    const double at = g_rock_job.materials.column_shape == 1 ? kPi * d * d / 4 : d * d;
-    g_rock.concrete_volume = kPi * hb * (db * db + d * d + db * d) / 12 + at * g_job.sizes.exposure;
-    const double ring = kPi * g_rock.outer_extent * g_rock.outer_extent - at;
+    const double at = g_rock_job.materials.column_shape == 1 ? TFD_PI * d * d / 4 : d * d;
+    g_rock.concrete_volume = TFD_PI * hb * (db * db + d * d + db * d) / 12 + at * g_job.sizes.exposure;
+    const double ring = TFD_PI * g_rock.outer_extent * g_rock.outer_extent - at;
     const double t = g_rock_job.materials.protect_layer;
     g_rock.protect_volume = g_job.header.type_code == 71 ? ring * (t + 0.05) : ring * t;
 }
@@ -115,7 +111,7 @@ double check_bolt_bond() {
         check_require_positive(n, "地脚螺栓数量");
         g_rock.anchor_length = db * anchor_length_factor(g_rock_job.materials.rock_class);
         load = te * gamma_f() / n;
-        resistance = kPi * (db / 1000) * (g_rock.anchor_length / 1000) *
+        resistance = TFD_PI * (db / 1000) * (g_rock.anchor_length / 1000) *
                      g_rock_job.ground.bond_bar_grout;
         g_rock.bolt_bond_load = load;
         g_rock.bolt_bond_resistance = resistance;
@@ -141,19 +137,19 @@ double check_rock_bond() {
     if (g_job.header.type_code == 72) {
         const double db = g_bolt_choice.dia;
         const double dh = g_rock_job.materials.anchor_hole_dia;
-        if (below(dh, 2 * db) || above(dh, 3 * db))
+        if (tol_below(dh, 2 * db) || tol_above(dh, 3 * db))
             plat_fatal("锚孔直径不满足(2～3)d（技术规定10.3.5）", CHECK_CAPTION);
         const double n = g_job.bolt.bolt_count;
         check_require_positive(n, "地脚螺栓数量");
         load = te * gamma_f() / n;
         double h = g_rock.anchor_length / 1000;
-        resistance = depth_search(load, &h, [&](double x) { return kPi * (dh / 1000) * x * tau_b; });
+        resistance = depth_search(load, &h, [&](double x) { return TFD_PI * (dh / 1000) * x * tau_b; });
     } else {
         const RockSizes& s = g_rock_job.sizes;
         const double d = s.top_dia, db = s.base_dia, hb = s.burial_depth;
         load = te * gamma_f();
         const double slant = std::sqrt((db - d) * (db - d) / 4 + hb * hb);
-        resistance = kPi * (d + db) / 2 * slant * tau_b;
+        resistance = TFD_PI * (d + db) / 2 * slant * tau_b;
     }
     g_rock.rock_bond_load = load;
     g_rock.rock_bond_resistance = resistance;
@@ -176,20 +172,20 @@ double check_rock_shear() {
         double h = g_rock.anchor_length / 1000;
         const double dm = g_rock_job.materials.anchor_hole_dia / 1000;
         g_rock.shear_resistance = depth_search(
-            g_rock.shear_load, &h, [&](double x) { return kPi * x * tau_s * (dm + x); });
+            g_rock.shear_load, &h, [&](double x) { return TFD_PI * x * tau_s * (dm + x); });
         const double a = dm + 1.4142 * g_rock_job.materials.bolt_spacing / 1000;
         // The group search starts at the single anchor's depth rounded up to
         // the next 0.1 m.
-        double hg = std::ceil(10 * h - 1e-6) / 10;
+        double hg = tol_ceil_tenth(h);
         g_rock.group_load = t;
         g_rock.group_resistance =
-            depth_search(t, &hg, [&](double x) { return kPi * x * tau_s * (a + x); });
+            depth_search(t, &hg, [&](double x) { return TFD_PI * x * tau_s * (a + x); });
         g_rock.anchor_hole_depth = hg;
         g_rock.anchor_hole_dia = dm;
     } else {
         const RockSizes& s = g_rock_job.sizes;
         g_rock.shear_load = te * gamma_f();
-        g_rock.shear_resistance = kPi * s.burial_depth * tau_s * (s.base_dia + s.burial_depth) +
+        g_rock.shear_resistance = TFD_PI * s.burial_depth * tau_s * (s.base_dia + s.burial_depth) +
                                   g_tables.unit_weights.concrete * g_rock.concrete_volume;
     }
     if (check_reporting()) report_write_rock_strength(3);
@@ -212,7 +208,7 @@ double min_ratio_by_diameter_rock(double d) {
 }
 
 double rock_bar_count(double rho, double dia, double c, double a) {
-    const double bar = kPi * dia * dia / 4;
+    const double bar = TFD_PI * dia * dia / 4;
     for (int k = 1; k <= 50; ++k)
         if ((c + k) * bar * 100 / (a * 1e6) >= rho) return k;
     return 50;
@@ -220,10 +216,10 @@ double rock_bar_count(double rho, double dia, double c, double a) {
 
 double alpha_residual_rock(int count, double a, double b, double D, double t) {
     const RockAlphaState& s = g_rock_alpha;
-    const double sn = std::sin(kPi * s.alpha);
-    const double common = (1 - 2 * t / D) * s.beta * sn / kPi + sn * sn * sn / (3 * kPi);
+    const double sn = std::sin(TFD_PI * s.alpha);
+    const double common = (1 - 2 * t / D) * s.beta * sn / TFD_PI + sn * sn * sn / (3 * TFD_PI);
     const double r1 = a * b - common;
-    const double r2 = b * (std::sin(2 * kPi * s.alpha) / (2 * kPi) + (1 - 2 * s.alpha) * s.beta -
+    const double r2 = b * (std::sin(2 * TFD_PI * s.alpha) / (2 * TFD_PI) + (1 - 2 * s.alpha) * s.beta -
                            s.alpha) -
                       common;
     g_rock_alpha.r1 = r1;
@@ -283,13 +279,13 @@ double check_column_bars_for_dia_rock() {
     const double e0 = m / te;
     const double r = d / 2;
     const double rs = r - cv / 1000 - dia / 2000;
-    const double area = kPi * d * d / 4;
+    const double area = TFD_PI * d * d / 4;
     const double beta = alpha_solve_rock(0.86 * te / area / (fc * 1000), e0 / d, d, r - rs);
     if (e0 <= rs / 2)
         c.required_area = 1.1 * te / fy * 1000 * (2 * e0 / rs + 1);
     else
         c.required_area = 1.28 * beta * area * fc * 1000 / fy * 1000;
-    const double bar = kPi * dia * dia / 4;
+    const double bar = TFD_PI * dia * dia / 4;
     double n = std::ceil(c.required_area / bar);
     if (!(n >= 8)) n = 8;
     c.ratio = n * bar / area / 1e6 * 100;
@@ -301,7 +297,7 @@ double check_column_bars_for_dia_rock() {
     }
     c.bar_count = n;
     c.provided_area = n * bar;
-    c.spacing = kPi * (d - 2 * (dia / 2000 + cv / 1000)) * 1000 / (n - 1);
+    c.spacing = TFD_PI * (d - 2 * (dia / 2000 + cv / 1000)) * 1000 / (n - 1);
     double result = c.provided_area;
     if (c.spacing - dia < 50) result = -1;
     c.stirrup_dia = dia <= 22 ? 6 : 8;

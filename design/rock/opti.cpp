@@ -9,13 +9,13 @@
 #include "design/common/design.h"
 #include "design/rock/rock.h"
 #include "design/common/tables.h"
+#include "design/common/constants.h"
 #include "platform/plat.h"
 
 OptiRockState g_opti_rock;
 
 namespace {
 
-constexpr double OPTI_ROCK_PI = 3.14159265358927;
 
 // Numbers of one candidate record: cost, three quantities, top and bottom
 // diameter, exposure, burial depth.
@@ -98,7 +98,7 @@ double opti_cost_rock() {
     const double height = g_rock_job.sizes.burial_depth + g_job.sizes.exposure;
     // The direct anchor derives no volume: its concrete is 0 here.
     c.concrete_qty = g_rock.concrete_volume;
-    c.steel_qty = OPTI_ROCK_PI * g_job.bolt.bolt_count * db * db / 4 * 1e-6 * height;
+    c.steel_qty = TFD_PI * g_job.bolt.bolt_count * db * db / 4 * 1e-6 * height;
     c.earth_qty = 0;
     c.cost = p.concrete_price * c.concrete_qty + p.steel_price * c.steel_qty;
     return c.cost;

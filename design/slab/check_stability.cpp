@@ -12,6 +12,7 @@
 #include "design/slab/checks.h"
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -19,12 +20,11 @@ StabilityResults g_stability;
 
 namespace {
 
-const double kPi = 3.14159265358927;
 const double kBearingDivisor = 0.75;  // gamma_rf
 const double kWeightFactor = 1.2;
 const double kHalfDiagonal = 1.414 * 0.5;
 
-double tan_deg(double deg) { return std::tan(deg * kPi / 180.0); }
+double tan_deg(double deg) { return std::tan(deg * TFD_PI / 180.0); }
 
 // Unit weight of the foundation's concrete above and below water.
 double concrete_weight() {
@@ -34,11 +34,6 @@ double concrete_weight() {
 double concrete_buoyant_weight() {
     const TableUnitWeights& u = g_tables.unit_weights;
     return g_job.header.type_code == 1 ? u.concrete_buoyant : u.reinforced_buoyant;
-}
-
-// Relative tolerance for geometry that the sizes can meet exactly.
-bool greater_tol(double a, double b) {
-    return a > b + 1e-9 * std::fmax(std::fabs(a), std::fabs(b));
 }
 
 // Ratio of the horizontal to the uplift force; for an inclined column the
@@ -97,7 +92,7 @@ double check_uplift() {
     const DesignGeometry& g = g_geom;
     StabilityResults& s = g_stability;
     check_require_positive(g.base_width, "底板宽度");
-    if (greater_tol(g.uplift_depth / g.base_width, 4.5)) {
+    if (tol_greater(g.uplift_depth / g.base_width, 4.5)) {
         if (check_is_check_run()) plat_fatal("适用条件不满足（ht/b > 4.5）。", CHECK_CAPTION);
         return 3;
     }
@@ -261,7 +256,7 @@ double check_weak_layer() {
     s.weak_limit = faz / kBearingDivisor;
 
     double theta = gr.spread_angle;
-    if (!greater_tol(z - D, 0.25 * B)) theta = 0.0;
+    if (!tol_greater(z - D, 0.25 * B)) theta = 0.0;
     double spread = B + 2.0 * (z - D) * tan_deg(theta);
     check_require_positive(spread, "软弱下卧层顶面扩散宽度");
     double pz = (s.p_mean - D * gz) * B * B / (spread * spread);

@@ -14,6 +14,7 @@
 #include "design/common/inclined.h"
 #include "design/common/opti_kit.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -21,7 +22,6 @@ StrengthResults g_strength;
 
 namespace {
 
-const double kPi = 3.14159265358927;
 
 // Captions: the column check speaks as the optimiser, the plate checks as
 // the optimising design program, punching and shear as the design program.
@@ -134,7 +134,7 @@ void layer_bars(BarLayerResults& L, double mp, double h0, double fy, double xi, 
     // millimetre sizes meet it) passes although the division may leave it
     // one unit in the last place above.
     double s = layer_spacing(spacing_width, d, cov, n);
-    for (int k = 0; k < 10 && (std::isinf(s) || opti_tol_greater(s, 200.0)); ++k) {
+    for (int k = 0; k < 10 && (std::isinf(s) || tol_greater(s, 200.0)); ++k) {
         n += 1.0;
         s = layer_spacing(spacing_width, d, cov, n);
     }
@@ -223,7 +223,7 @@ void choose_layer_dia(double* dia, double (*evaluate)(), const BarLayerResults* 
 
 // ---- Shared helpers -------------------------------------------------------
 
-double check_bar_area(double d) { return kPi * d * d / 4.0; }
+double check_bar_area(double d) { return TFD_PI * d * d / 4.0; }
 
 void format_message(char* buf, const char* format, ...) {
     // Formatted into a scratch buffer first, so that buf may also be one of
@@ -261,7 +261,7 @@ double check_column_bars_for_dia() {
     check_require_positive(cw, "主柱宽度");
     require_table_positive(fy, "T_B5021.txt", "主柱钢筋强度设计值");
     double a = check_bar_area(d);
-    double stirrup = (d > 22.0 || opti_tol_greater_equal(cw * 1000.0, 800.0)) ? 8.0 : 6.0;
+    double stirrup = (d > 22.0 || tol_greater_equal(cw * 1000.0, 800.0)) ? 8.0 : 6.0;
 
     double h0 = cw - 2.0 * cov / 1000.0 - d / 1000.0;
     if (!(h0 > 0.0)) {
@@ -358,7 +358,7 @@ double check_column_bars_for_dia() {
     c.stirrup_dia = stirrup;
     c.spacing = s;
     c.provided = 2.0 * m * a;
-    if (opti_tol_less(s - d, 50.0)) return -1.0;
+    if (tol_less(s - d, 50.0)) return -1.0;
 
     c.ratio = m * a / area / 1e6 * 100.0;
     if (g_ctx.column_report_flag && writing_report()) report_write_column_bars();
@@ -460,7 +460,7 @@ double check_plate_lower_for_dia() {
 
     // Width/height ratio of the cantilever, rounded down to one decimal (a
     // ratio that is a whole tenth in exact arithmetic stays that tenth).
-    double r = std::floor(10.0 * (b - bi) / 2.0 / hp + 1e-6) / 10.0;
+    double r = std::floor(10.0 * (b - bi) / 2.0 / hp + TFD_GRID_EPS) / 10.0;
     if (lambda > 2.5) {
         if (check_is_check_run()) {
             char m1[CHECK_MESSAGE_SIZE], m2[CHECK_MESSAGE_SIZE], m3[CHECK_MESSAGE_SIZE];
@@ -469,14 +469,14 @@ double check_plate_lower_for_dia() {
             format_message(m3, "%s　　　　现在基础底板宽高比＝%.2f\n", m2, r);
             check_notice_once(CHECK_NOTICE_PLATE_RATIO, m3, PLATE_CAPTION);
         }
-    } else if (opti_tol_greater(r, lambda)) {
+    } else if (tol_greater(r, lambda)) {
         return check_fail(check_excess(r, lambda), "底板宽高比 > 2.5", PLATE_CAPTION);
     }
     if (more) {
         double hs = g_geom.height_1 + g_geom.height_2;
         if (!(hs > 0.0)) return section_fail("台阶高度H1+H2", hs);
-        double r2 = std::floor(10.0 * (g_geom.width_2 - cw) / 2.0 / hs + 1e-6) / 10.0;
-        if (opti_tol_greater(r2, lambda))
+        double r2 = std::floor(10.0 * (g_geom.width_2 - cw) / 2.0 / hs + TFD_GRID_EPS) / 10.0;
+        if (tol_greater(r2, lambda))
             return check_fail(check_excess(r2, lambda), "台阶底板宽高比 > 2.5", PLATE_CAPTION);
     }
 
@@ -493,7 +493,7 @@ double check_plate_lower_for_dia() {
     double e_allowed = base / ecc_limit;
     if (l.na > 0.0) {
         double e = me / l.na;
-        if (opti_tol_greater(e, e_allowed))
+        if (tol_greater(e, e_allowed))
             return check_fail(check_excess(e, e_allowed), "偏心距e > 1/6底板宽度", PLATE_CAPTION);
     } else if (me > 0.0) {
         return check_fail(me, "偏心距e > 1/6底板宽度", PLATE_CAPTION);
@@ -710,7 +710,7 @@ double check_punching(int section) {
     SectionResults& s = g_strength.sections;
     s.punch_load[k] = F;
     s.punch_resistance[k] = R;
-    if (opti_tol_greater(F, R))
+    if (tol_greater(F, R))
         return check_fail(check_excess(F, R),
                           k == 1 ? "1-1 底板下压不满足!（技术规定9.3.3）"
                                  : "2-2 底板下压不满足!（技术规定9.3.3）",
@@ -758,7 +758,7 @@ double check_shear(int section) {
     SectionResults& s = g_strength.sections;
     s.shear_load[k] = V;
     s.shear_resistance[k] = R;
-    if (opti_tol_greater(V, R))
+    if (tol_greater(V, R))
         return check_fail(check_excess(V, R),
                           k == 1 ? "1-1 底板抗剪不满足!（技术规定9.3.4）"
                                  : "2-2 底板抗剪不满足!（技术规定9.3.4）",

@@ -11,6 +11,7 @@
 
 #include "design/common/design.h"
 #include "design/common/tables.h"
+#include "design/common/constants.h"
 #include "platform/plat.h"
 
 DesignGeometry g_geom;
@@ -18,7 +19,6 @@ DesignVolumes g_vol;
 
 namespace {
 
-constexpr double kPi = 3.14159265358927;
 const char* const kCaption = "铁塔基础设计程序";
 
 bool check_run() { return g_job.header.calc_mode == 1; }
@@ -112,7 +112,7 @@ int design_derive_geometry() {
     // Applicability of the soil-weight method: ht / B at most 4.5 (a base
     // of no width never qualifies).
     double b = g.base_width;
-    bool too_deep = b <= 0.0 || g.uplift_depth / b > 4.5 * (1.0 + 1e-9);
+    bool too_deep = b <= 0.0 || g.uplift_depth / b > 4.5 * (1.0 + TFD_REL_TOL);
     if (too_deep) {
         if (check_run()) plat_fatal("ht/B > 4.5", kCaption);
         return 3;
@@ -142,7 +142,7 @@ void design_volumes() {
         v.concrete += w * w * s.step_height[i];
     }
 
-    double tan_a = std::tan(g_tables.soil_uplift.angle * kPi / 180.0);
+    double tan_a = std::tan(g_tables.soil_uplift.angle * TFD_PI / 180.0);
     v.tan_alpha = tan_a;
 
     // Soil lifted with the foundation: the frustum over the base up to the
@@ -250,7 +250,7 @@ double design_bearing_capacity(int weak_layer, double b, double d, double fak, d
 double design_bar_count(double rho, double d, double c, double a) {
     // No section: no ratio can be formed, report the limit of the search.
     if (!(a > 0.0)) return 200;
-    double bar = kPi * d * d / 4.0;
+    double bar = TFD_PI * d * d / 4.0;
     for (int k = 1; k <= 200; ++k)
         if ((c + k) * bar * 100.0 / (a * 1e6) >= rho) return k;
     return 200;

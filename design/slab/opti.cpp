@@ -11,13 +11,13 @@
 #include "design/common/design.h"
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
+#include "design/common/constants.h"
 #include "platform/plat.h"
 
 OptiState g_opti;
 
 namespace {
 
-constexpr double OPTI_PI = 3.14159265358927;
 
 // Largest number of step values written per record line.
 long record_steps() {
@@ -105,7 +105,7 @@ void two_step_search() {
                     for (int d = 0; d < OPTI_MAX_UPPER_WIDTHS; ++d) {
                         double w1 = w1_min + 0.1 * d;
                         double p = (b - w1) * 0.5;
-                        if (opti_tol_less(p, h2 + 0.1)) break;
+                        if (tol_less(p, h2 + 0.1)) break;
                         s.step_height[1] = h1;
                         s.step_height[2] = h2;
                         s.step_width[1] = (w1 - cw) * 0.5;
@@ -214,7 +214,7 @@ double opti_try_depths(double hs) {
         if (opti_exceeds(d, depth.hi)) return 1;
         // Depths at which the steps would stand above the ground are no
         // foundation (the column would be shorter than its exposure).
-        if (opti_tol_less(d, hs)) continue;
+        if (tol_less(d, hs)) continue;
         s.column_height = depth.lo - hs + s.exposure + 0.1 * t;
         g_geom.burial_depth = d;
         int pass = candidate_passes();
@@ -242,13 +242,13 @@ double opti_cost() {
     if (slab) c.concrete_qty += 0.05 * (b + 0.1) * (b + 0.1);  // bedding under the base
 
     double dc = g_job.materials.column_bar_dia;
-    double steel = 4 * (g_strength.column.bars_per_side - 1) * OPTI_PI / 4 * dc * dc * 1e-6 *
+    double steel = 4 * (g_strength.column.bars_per_side - 1) * TFD_PI / 4 * dc * dc * 1e-6 *
                    g_geom.total_height;
     if (slab) {
         double w2 = s.step_count > 1 ? s.step_width[2] : 0;
         double ds = g_strength.step_layer.dia, dp = g_strength.lower_layer.dia;
-        steel += 2 * (b - 2 * w2) * g_strength.step_layer.count * OPTI_PI / 4 * ds * ds * 1e-6 +
-                 4 * b * g_strength.lower_layer.count * OPTI_PI / 4 * dp * dp * 1e-6;
+        steel += 2 * (b - 2 * w2) * g_strength.step_layer.count * TFD_PI / 4 * ds * ds * 1e-6 +
+                 4 * b * g_strength.lower_layer.count * TFD_PI / 4 * dp * dp * 1e-6;
     }
     c.steel_qty = steel;
 
@@ -257,7 +257,7 @@ double opti_cost() {
     double a = b + 0.1;
     double top = a + 0.3 * t;
     double e = d / 3 * (a * a + top * top + a * top);
-    double f = opti_tol_less_equal(t, 6.0) ? (t - 1.8) * p.excavation_factor
+    double f = tol_less_equal(t, 6.0) ? (t - 1.8) * p.excavation_factor
                                            : 4.2 * 1.25 * p.excavation_factor;
     c.earth_qty = e * (1 + f);
 

@@ -160,7 +160,7 @@ void opti_search_stepped() {
             const double hs = g_opti_stepped.summed_height;
             // The steps alone reach below the lowest depth (negative column
             // height): a wider column of this base width is not tried either.
-            if (opti_tol_less(r.depth.lo + s.exposure, hs)) break;
+            if (tol_less(r.depth.lo + s.exposure, hs)) break;
             // The layout rounds the projection up; a base that ends up
             // wider than the range allows is no candidate.
             if (opti_exceeds(cw + 2.0 * summed_width(n), r.base_width.hi)) {

@@ -98,22 +98,22 @@ TEST(OptiGrid, CeilTenthKeepsGridValuesAndRoundsOthersUp) {
         {1.2, 1.2},         {0.31, 0.4}, {0.3000011, 0.4},
         {0.0, 0.0},         {2.05, 2.1},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(opti_ceil_tenth(c.h), c.up) << c.h;
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(tol_ceil_tenth(c.h), c.up) << c.h;
 }
 
 TEST(OptiTolerance, ExactLimitsCountAsEqual) {
     // Values equal in exact arithmetic but a unit in the last place apart.
-    EXPECT_TRUE(opti_tol_equal(0.1 / 0.8, 0.125));
-    EXPECT_TRUE(opti_tol_equal(0.7 - 0.6, 0.1));
-    EXPECT_FALSE(opti_tol_less(0.7 - 0.6, 0.1));   // 0.09999999999999998
-    EXPECT_TRUE(opti_tol_less_equal(0.1 + 0.2, 0.3));
-    EXPECT_FALSE(opti_tol_greater(0.1 + 0.2, 0.3));
-    EXPECT_TRUE(opti_tol_greater_equal(0.7 - 0.6, 0.1));
+    EXPECT_TRUE(tol_equal(0.1 / 0.8, 0.125));
+    EXPECT_TRUE(tol_equal(0.7 - 0.6, 0.1));
+    EXPECT_FALSE(tol_less(0.7 - 0.6, 0.1));   // 0.09999999999999998
+    EXPECT_TRUE(tol_less_equal(0.1 + 0.2, 0.3));
+    EXPECT_FALSE(tol_greater(0.1 + 0.2, 0.3));
+    EXPECT_TRUE(tol_greater_equal(0.7 - 0.6, 0.1));
     // Real differences still count.
-    EXPECT_TRUE(opti_tol_less(0.0999, 0.1));
-    EXPECT_TRUE(opti_tol_greater(0.1001, 0.1));
-    EXPECT_TRUE(opti_tol_equal(0.0, 0.0));
-    EXPECT_FALSE(opti_tol_equal(0.0, 1e-12));
+    EXPECT_TRUE(tol_less(0.0999, 0.1));
+    EXPECT_TRUE(tol_greater(0.1001, 0.1));
+    EXPECT_TRUE(tol_equal(0.0, 0.0));
+    EXPECT_FALSE(tol_equal(0.0, 1e-12));
 }
 
 // ------------------------------------------------------- range and price
