@@ -206,3 +206,7 @@ bool table_job_uses_bolts();
 // Horizontal-load factor gamma_e for the ratio x of horizontal to uplift
 // force, from the three rows of TableGammaE.
 double table_gamma_e(double x);
+
+// Allowed base pressure of a rigid foundation (kPa) for the ratio
+// x = summed step height / summed projection (T_B9410.txt).
+double table_rigid_pressure_limit(double x);

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <string>
 
-#include "design/slab/check_strength.h"
-#include "design/slab/checks.h"
+#include "design/common/anchor_bolts.h"
+#include "design/common/check_policy.h"
+#include "design/common/report_kit.h"
+#include "design/common/results.h"
+#include "design/common/soil.h"
 #include "design/dug/dug.h"
-#include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
@@ -64,15 +66,6 @@ double flare_ratio() {
 void write_pair(FILE* f, const char* pass, const char* fail, bool ok, double a, double b) {
     fmt_fprintf(f, ok ? pass : fail, a, b);
     if (!ok) fmt_fprintf(f, "%s", CHECK_FAIL_LINE);
-}
-
-const char* steel_text(long kind) {
-    switch (kind) {
-    case 235: return "   主筋种类：235";
-    case 335: return "   主筋种类：335";
-    case 400: return "   主筋种类：400";
-    default: return "   主筋种类：其它";
-    }
 }
 
 }  // namespace
@@ -441,35 +434,9 @@ double check_column_bars_dug() {
 
 void report_write_column_bars_dug() {
     FILE* f = check_report_file();
-    const ColumnBarResults& c = g_strength.column;
-    const JobMaterials& mat = g_job.materials;
     const double rho_min = g_tables.limits.column_min_ratio;
-    fmt_fprintf(f, "--------------------     强度计算     --------------------\n\n");
-    fmt_fprintf(f, "1、主柱正截面承载力计算：\n");
-    fmt_fprintf(f, "%s", steel_text(mat.column_steel_kind));
-    fmt_fprintf(f, "  主筋直径: %.lf mm  箍筋直径: %.lf mm\n", mat.column_bar_dia, c.stirrup_dia);
-    fmt_fprintf(f, "   保护层: %.lf mm", mat.cover);
-    fmt_fprintf(f, "   主筋根数: %.lf   主筋间距: %.lf mm\n", 4.0 * (c.bars_per_side - 1.0),
-                c.spacing);
     // A ratio equal to the minimum meets it.
-    if (!tol_below(c.ratio, rho_min))
-        fmt_fprintf(f, "   配筋率: %5.4lf%% > %4.3lf%%", c.ratio, rho_min);
-    else
-        fmt_fprintf(f, "   配筋率: %5.4lf%% < %4.3lf%% 不满足", c.ratio, rho_min);
-    if (c.extra_bars > 0) fmt_fprintf(f, "  (其中构造配筋: %.lf)\n", c.extra_bars);
-    else fmt_fprintf(f, "\n");
-    if (c.required_x < c.provided)
-        fmt_fprintf(f, "      (Asx = %.lf mm^2 < %.lfmm^2  Nx = %.lf )\n", c.required_x, c.provided,
-                    c.bars_per_side);
-    else
-        fmt_fprintf(f, "      (Asx = %.lf mm^2 > %.lfmm^2  Nx = %.lf 不满足)\n", c.required_x,
-                    c.provided, c.bars_per_side);
-    if (c.required_y < c.provided)
-        fmt_fprintf(f, "      (Asy = %.lf mm^2 < %.lfmm^2  Ny = %.lf )\n", c.required_y, c.provided,
-                    c.bars_per_side);
-    else
-        fmt_fprintf(f, "      (Asy = %.lf mm^2 > %.lfmm^2  Ny = %.lf 不满足)\n", c.required_y,
-                    c.provided, c.bars_per_side);
+    report_write_square_column_bars(f, !tol_below(g_strength.column.ratio, rho_min), ">");
 }
 
 // ---- Flared part ------------------------------------------------------------

@@ -4,15 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "design/slab/check_strength.h"
-#include "design/slab/checks.h"
+#include "design/common/anchor_bolts.h"
+#include "design/common/check_policy.h"
+#include "design/common/report_kit.h"
+#include "design/common/results.h"
+#include "design/common/soil.h"
 #include "design/dug/dug.h"
 #include "design/dug/opti.h"
-#include "design/slab/geometry.h"
 #include "design/common/inclined.h"
-#include "design/slab/report.h"
 #include "design/common/tables.h"
-#include "design/slab/variants.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"

@@ -4,7 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "design/slab/checks.h"
+#include "design/common/anchor_bolts.h"
+#include "design/common/check_policy.h"
+#include "design/common/report_kit.h"
+#include "design/common/results.h"
+#include "design/common/soil.h"
 #include "design/dug/dug.h"
 #include "design/common/tables.h"
 #include "platform/fmt.h"

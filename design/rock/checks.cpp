@@ -5,7 +5,11 @@
 #include <cstring>
 #include <string>
 
-#include "design/slab/checks.h"
+#include "design/common/anchor_bolts.h"
+#include "design/common/check_policy.h"
+#include "design/common/report_kit.h"
+#include "design/common/results.h"
+#include "design/common/soil.h"
 #include "design/common/design.h"
 #include "design/rock/rock.h"
 #include "design/common/tables.h"

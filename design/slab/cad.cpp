@@ -11,6 +11,7 @@
 #include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/common/anchor_bolts.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"

@@ -13,6 +13,7 @@
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
+#include "design/common/soil.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 

@@ -36,16 +36,6 @@ long step_count() {
     return n;
 }
 
-[[noreturn]] void bad_b9410() {
-    plat_fatal("数据文件(T_B9410.txt)有误或不完整!", CHECK_RIGID_CAPTION);
-}
-
-double interpolate(const TableB9410& t, long row, int c, double x) {
-    double x0 = t.v[0][c], x1 = t.v[0][c + 1];
-    if (x1 == x0) bad_b9410();
-    return t.v[row][c] + (x - x0) * (t.v[row][c + 1] - t.v[row][c]) / (x1 - x0);
-}
-
 }  // namespace
 
 double check_step_tension() {
@@ -85,26 +75,6 @@ double check_step_tension() {
         h_prev = z.step_height[i];
     }
     return 0;
-}
-
-double table_rigid_pressure_limit(double x) {
-    const TableB9410& t = g_tables.b9410;
-    if (t.rows < 2 || t.rows > TABLE_B9410_MAX_ROWS) bad_b9410();
-    long d = 1;
-    for (long i = 1; i < t.rows; ++i) {
-        if (tok_trunc(t.v[i][1]) == g_job.materials.concrete_grade) {
-            d = i;
-            break;
-        }
-    }
-    if (std::isnan(x)) plat_fatal("不满足刚性角要求！", CHECK_RIGID_CAPTION);
-    if (std::fabs(x - 1.0) < 1e-10) x = 1.0;
-    if (x < 1.0) plat_fatal("不满足刚性角要求！", CHECK_RIGID_CAPTION);
-    if (x < 1.2) return interpolate(t, d, 2, x);
-    if (x < 1.4) return interpolate(t, d, 3, x);
-    if (x < 1.6) return interpolate(t, d, 4, x);
-    if (x <= 1.8) return interpolate(t, d, 5, x);
-    return t.v[d][6];
 }
 
 void report_write_steps(int item) {

@@ -3,6 +3,8 @@
 // and their blocks of the calculation report.
 #include "design/slab/check_strength.h"
 
+#include "design/common/report_kit.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
@@ -18,7 +20,6 @@
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
-StrengthResults g_strength;
 
 namespace {
 
@@ -223,28 +224,6 @@ void choose_layer_dia(double* dia, double (*evaluate)(), const BarLayerResults* 
 
 // ---- Shared helpers -------------------------------------------------------
 
-double check_bar_area(double d) { return TFD_PI * d * d / 4.0; }
-
-void format_message(char* buf, const char* format, ...) {
-    // Formatted into a scratch buffer first, so that buf may also be one of
-    // the arguments; cut at a character boundary when it does not fit.
-    char tmp[4 * CHECK_MESSAGE_SIZE];
-    va_list ap;
-    va_start(ap, format);
-    int n = fmt_vsnprintf(tmp, sizeof tmp, format, ap);
-    va_end(ap);
-    if (n < 0) tmp[0] = 0;
-    size_t len = std::strlen(tmp);
-    size_t keep = 0;
-    while (keep < len) {
-        size_t step = plat_gbk_lead((unsigned char)tmp[keep]) && keep + 1 < len ? 2 : 1;
-        if (keep + step > (size_t)CHECK_MESSAGE_SIZE - 1) break;
-        keep += step;
-    }
-    std::memcpy(buf, tmp, keep);
-    buf[keep] = 0;
-}
-
 // ---- Column main bars -----------------------------------------------------
 
 double check_column_bars_for_dia() {
@@ -402,36 +381,8 @@ double check_column_bars() {
 void report_write_column_bars() {
     FILE* f = g_ctx.out_file;
     if (!f) return;
-    const ColumnBarResults& c = g_strength.column;
-    const JobMaterials& mat = g_job.materials;
-    double rho_min = g_tables.limits.column_min_ratio;
-    fmt_fprintf(f, "--------------------     强度计算     --------------------\n\n");
-    fmt_fprintf(f, "1、主柱正截面承载力计算：\n");
-    fmt_fprintf(f, "%s",
-                steel_kind_text(mat.column_steel_kind, "   主筋种类：235", "   主筋种类：335",
-                                "   主筋种类：400", "   主筋种类：其它"));
-    fmt_fprintf(f, "  主筋直径: %.lf mm  箍筋直径: %.lf mm\n", mat.column_bar_dia, c.stirrup_dia);
-    fmt_fprintf(f, "   保护层: %.lf mm", mat.cover);
-    fmt_fprintf(f, "   主筋根数: %.lf   主筋间距: %.lf mm\n", 4.0 * (c.bars_per_side - 1.0),
-                c.spacing);
-    if (c.ratio >= rho_min)
-        fmt_fprintf(f, "   配筋率: %5.4lf%% >= %4.3lf%%", c.ratio, rho_min);
-    else
-        fmt_fprintf(f, "   配筋率: %5.4lf%% < %4.3lf%% 不满足", c.ratio, rho_min);
-    if (c.extra_bars > 0) fmt_fprintf(f, "  (其中构造配筋: %.lf)\n", c.extra_bars);
-    else fmt_fprintf(f, "\n");
-    if (c.required_x < c.provided)
-        fmt_fprintf(f, "      (Asx = %.lf mm^2 < %.lfmm^2  Nx = %.lf )\n", c.required_x, c.provided,
-                    c.bars_per_side);
-    else
-        fmt_fprintf(f, "      (Asx = %.lf mm^2 > %.lfmm^2  Nx = %.lf 不满足)\n", c.required_x,
-                    c.provided, c.bars_per_side);
-    if (c.required_y < c.provided)
-        fmt_fprintf(f, "      (Asy = %.lf mm^2 < %.lfmm^2  Ny = %.lf )\n", c.required_y, c.provided,
-                    c.bars_per_side);
-    else
-        fmt_fprintf(f, "      (Asy = %.lf mm^2 > %.lfmm^2  Ny = %.lf 不满足)\n", c.required_y,
-                    c.provided, c.bars_per_side);
+    const double rho_min = g_tables.limits.column_min_ratio;
+    report_write_square_column_bars(f, g_strength.column.ratio >= rho_min, ">=");
 }
 
 // ---- Base-plate and step bar layers ---------------------------------------

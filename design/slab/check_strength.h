@@ -15,62 +15,7 @@
 #pragma once
 #include <cstddef>
 
-// Column main bars, written by check_column_bars_for_dia.
-struct ColumnBarResults {
-    double required_x;    // steel area required across x (mm^2)
-    double required_y;    // steel area required across y (mm^2)
-    double provided;      // 2 * m * a(d) (mm^2)
-    double bars_per_side; // m, corner bars counted on both sides: 4 (m - 1) bars
-    double extra_bars;    // bars per side added for the minimum ratio
-    double stirrup_dia;   // 6 or 8 mm
-    double spacing;       // centre spacing of the main bars (mm)
-    double ratio;         // m * a(d) / column area (%)
-};
-
-// One bar layer of the base plate or of the steps.
-struct BarLayerResults {
-    double dia;            // mm
-    double count;          // bars across the width, after the spacing rule
-    double ratio;          // %
-    double spacing;        // mm
-    double extra_bars;     // bars added for the minimum ratio
-    double moment;         // Mp (kN*m)
-    double required_area;  // As (mm^2)
-    double provided_area;  // bars before the spacing rule * a(d) (mm^2)
-    double p_max, p_min;   // edge pressures used (kPa)
-};
-
-// Cantilever section of the base plate (set by the lower layer).
-struct PlateSection {
-    double inner_width;  // b': column width with one step, B1 with more
-    double outer_width;  // b:  B1 with one step, B2 with more
-    double thickness;    // hp: H1 with one step, H2 with more
-};
-
-// Punching and shear of sections 1-1 and 2-2 (index 1 and 2; 0 unused).
-struct SectionResults {
-    double punch_load[3];
-    double punch_resistance[3];
-    double shear_load[3];
-    double shear_resistance[3];
-};
-
-// Everything the strength checks leave for the report, the drawing data
-// file and the optimiser; overwritten by every evaluation.
-struct StrengthResults {
-    ColumnBarResults column;
-    BarLayerResults lower_layer;  // base-plate bottom bars
-    BarLayerResults upper_layer;  // base-plate top bars
-    BarLayerResults step_layer;   // step bars
-    PlateSection plate;
-    SectionResults sections;
-    double column_min_ratio;      // rho_min of the last column evaluation (%)
-};
-
-extern StrengthResults g_strength;
-
-// Area of one bar of diameter d (mm^2), with the suite's pi.
-double check_bar_area(double d);
+#include "design/common/results.h"
 
 // Column main bars: chooses the diameter when DesignContext.choose_column_dia
 // is 1, then evaluates it.  0, or a negative value when the clear spacing of
@@ -95,12 +40,6 @@ double check_plate_upper_for_dia();
 double check_step_bars_for_dia();
 // One report block: item 11 lower layer, 12 upper layer, 13 steps.
 void report_write_plate_bars(int item);
-
-// Formats into a message buffer of CHECK_MESSAGE_SIZE characters (printf
-// format, engineers' rounding).  buf must not be one of the arguments.
-enum { CHECK_MESSAGE_SIZE = 300 };
-void format_message(char* buf, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
 
 // Punching (clause 9.3.3) and shear (clause 9.3.4) of section 1 or 2:
 // 0, or the deficit load - resistance.

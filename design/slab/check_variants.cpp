@@ -15,6 +15,8 @@
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
 #include "design/slab/variants.h"
+#include "design/common/anchor_bolts.h"
+#include "design/common/report_kit.h"
 #include "platform/plat.h"
 
 namespace {
@@ -87,11 +89,6 @@ double check_all_stepped() {
         report_write_tail();
     }
     return CHECK_PASSED;
-}
-
-void check_require_final_pass(double result) {
-    if (result == CHECK_PASSED) return;
-    plat_fatal("校验计算不满足,请查看计算书!", CHECK_CAPTION);
 }
 
 // ---- Step checks of the stepped program -----------------------------------

@@ -14,8 +14,6 @@
 #include "design/common/constants.h"
 #include "platform/plat.h"
 
-DesignGeometry g_geom;
-DesignVolumes g_vol;
 
 namespace {
 
@@ -236,15 +234,6 @@ void design_volumes() {
         v.prism_soil_below_water = 0.0;
         v.prism_soil_above_water = v.prism_soil;
     }
-}
-
-double design_bearing_capacity(int weak_layer, double b, double d, double fak, double gamma,
-                               double gamma_m) {
-    double bb = std::min(std::max(b, 3.0), 6.0);
-    double dd = std::max(d, 0.5);
-    if (weak_layer == 1) return fak + gamma_m * (dd - 0.5);
-    return fak + g_tables.bearing_fix.eta_b * gamma * (bb - 3.0) +
-           g_tables.bearing_fix.eta_d * gamma_m * (dd - 0.5);
 }
 
 double design_bar_count(double rho, double d, double c, double a) {

@@ -1,5 +1,7 @@
-// Calculation report: header, input data, sizes and the closing line.
+// Calculation report of the slab family: the input data and the sizes.
 #include "design/slab/report.h"
+
+#include "design/common/report_kit.h"
 
 #include <cstring>
 #include <ctime>
@@ -13,94 +15,16 @@
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
-namespace {
-
-// Name of the open report, kept for the messages about it
-// (DesignContext.out_path is reused for every other file name).
-char g_report_name[DESIGN_NAME_SIZE];
-std::string g_msg;
-
-}  // namespace
-
-const char* report_title(long type_code, int sunk, int bolted) {
-    switch (type_code) {
-    case 1: return "\n                   台阶直柱基础设计计算书\n";
-    case 2: return "\n                   板式直柱基础设计计算书\n";
-    case 3:
-        if (bolted) return "\n               板式斜柱基础（地栓）设计计算书\n";
-        if (sunk) return "\n               板式斜柱基础（下沉）设计计算书\n";
-        return "\n                   板式斜柱基础设计计算书\n";
-    case 21: return "\n               板式直柱基础（下沉）设计计算书\n";
-    case 4: return "\n                 全掏挖基础设计计算书\n";
-    case 5: return "\n               半掏挖直柱基础设计计算书\n";
-    case 6: return "\n               半掏挖斜柱基础设计计算书\n";
-    case 7: return "\n              岩石嵌固基础设计计算书\n";
-    case 71: return "\n              岩石嵌固_高柱基础设计计算书\n";
-    case 72: return "\n              岩石直锚基础设计计算书\n";
-    default: return "";
-    }
-}
-
-void report_open() {
-    design_build_job_path(".res");
-    std::strcpy(g_report_name, g_ctx.out_path);
-    g_ctx.out_file = plat_fopen(g_ctx.out_path, "w");
-    if (!g_ctx.out_file) {
-        g_msg = fmt_string("不能创建计算书文件(%s)!", g_report_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-    FILE* f = g_ctx.out_file;
-    fmt_fprintf(f, "%s", report_title(g_job.header.type_code, g_ctx.sunk, g_ctx.bolted));
-    fmt_fprintf(f, "    **************************************************\n");
-    fmt_fprintf(f, "数据文件：%s\n", g_ctx.job_name);
-    struct tm now;
-    plat_now(&now);
-    char when[28];
-    if (std::strftime(when, sizeof when, "%Y-%m-%d  %H:%M", &now) == 0) when[0] = 0;
-    fmt_fprintf(f, "日期时间：%s", when);
-    fmt_fprintf(f, "\t\t版本：%s", REPORT_VERSION);
-    fmt_fprintf(f, "\n");
-}
-
-void report_write_weak_layer() {
-    FILE* f = g_ctx.out_file;
-    if (!f) return;
-    const JobGround& g = g_job.ground;
-    if (g.weak_layer_flag == 1) {
-        fmt_fprintf(f, "   下卧层深:%5.2lf m", g.weak_depth);
-        fmt_fprintf(f, "   扩散角:%4.1lf°", g.spread_angle);
-        fmt_fprintf(f, "   下卧层承载力:%.lf kPa\n", g.weak_fa);
-    } else {
-        fmt_fprintf(f, "   无软弱下卧层;\n");
-    }
-}
-
 void report_write_input() {
     FILE* f = g_ctx.out_file;
     if (!f) return;
     const DesignJob& j = g_job;
     const long type = j.header.type_code;
 
-    if (j.header.load_kind == 1) fmt_fprintf(f, "\n             －－－－－（拉基础）－－－－－\n");
-    else if (j.header.load_kind == 2) fmt_fprintf(f, "\n             －－－－－（压基础）－－－－－\n");
-    fmt_fprintf(f, "\n--------------------     原始数据     --------------------\n\n");
-
     // 1. Loads.
-    fmt_fprintf(f, "1、基础作用力:\n");
-    fmt_fprintf(f, "   Na = %8.2lf kN", j.loads.na);
-    fmt_fprintf(f, "   Nx = %7.2lf kN", j.loads.nx);
-    fmt_fprintf(f, "   Ny = %7.2lf kN\n", j.loads.ny);
-    fmt_fprintf(f, "   Te = %8.2lf kN", j.loads.te);
-    fmt_fprintf(f, "   Tx = %7.2lf kN", j.loads.tx);
-    fmt_fprintf(f, "   Ty = %7.2lf kN\n", j.loads.ty);
+    report_write_input_opening(f);
     if (type == 3) {
-        fmt_fprintf(f, "   斜插基础作用力坐标变换值:\n");
-        fmt_fprintf(f, "   Na'= %8.2lf kN", g_tloads.na_t);
-        fmt_fprintf(f, "   Nx'= %7.2lf kN", g_tloads.nx_t);
-        fmt_fprintf(f, "   Ny'= %7.2lf kN\n", g_tloads.ny_t);
-        fmt_fprintf(f, "   Te'= %8.2lf kN", g_tloads.te_t);
-        fmt_fprintf(f, "   Tx'= %7.2lf kN", g_tloads.tx_t);
-        fmt_fprintf(f, "   Ty'= %7.2lf kN\n", g_tloads.ty_t);
+        report_write_column_loads(f);
         fmt_fprintf(f, "\n");
         fmt_fprintf(f, "   正面坡度 = %.4lf  侧面坡度 = %.4lf\n", j.angle.front_slope,
                     j.angle.side_slope);
@@ -193,8 +117,7 @@ void report_write_sizes() {
     FILE* f = g_ctx.out_file;
     if (!f) return;
     const JobSizes& s = g_job.sizes;
-    fmt_fprintf(f, "\n");
-    fmt_fprintf(f, "\n--------------------     基础尺寸     --------------------\n\n");
+    report_write_sizes_heading(f);
     fmt_fprintf(f, "   基础埋深: %6.lf mm", g_geom.burial_depth * 1000);
     fmt_fprintf(f, "       底板宽度: %6.lf mm\n", g_geom.base_width * 1000);
     fmt_fprintf(f, "   主柱宽度: %6.lf mm", s.column_width * 1000);
@@ -206,17 +129,6 @@ void report_write_sizes() {
         fmt_fprintf(f, "   台阶[%d]宽: %5.lf mm", (int)i, s.step_width[i] * 1000);
         fmt_fprintf(f, "       台阶[%d]高: %5.lf mm\n", (int)i, s.step_height[i] * 1000);
     }
-    fmt_fprintf(f, "   正面根开: %6.lf mm", g_job.materials.opening_front * 1000);
-    fmt_fprintf(f, "       侧面根开: %6.lf mm\n", g_job.materials.opening_side * 1000);
+    report_write_openings(f);
 }
 
-void report_close() {
-    FILE* f = g_ctx.out_file;
-    if (!f) return;
-    fmt_fprintf(f, "\n-------------------------  结束  -------------------------\n");
-    g_ctx.out_file = nullptr;
-    if (plat_fclose_written(f) != 0) {
-        g_msg = fmt_string("写计算书文件(%s)出错!", g_report_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-}

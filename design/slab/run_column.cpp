@@ -9,6 +9,7 @@
 #include "design/slab/report.h"
 #include "design/common/tables.h"
 #include "design/slab/variants.h"
+#include "design/common/check_policy.h"
 
 void design_run_slab_column(long program_type) {
     g_ctx.program_type = program_type;

@@ -10,6 +10,7 @@
 #include "design/slab/report.h"
 #include "design/common/tables.h"
 #include "design/slab/variants.h"
+#include "design/common/check_policy.h"
 
 void design_run_stepped() {
     g_ctx.program_type = 1;

@@ -25,9 +25,3 @@ double check_all_slab_column();
 // overturning, column bars, step compression, step shear, step tension,
 // anchor bolts; the closing report sections when reporting.
 double check_all_stepped();
-
-// The final, reporting pass must pass: a sequence that returned a failure
-// without ending the program (its failure lines are in the report) ends the
-// run with "校验计算不满足,请查看计算书!" (caption "铁塔基础设计程序"),
-// exit code 1, instead of the closing message.
-void check_require_final_pass(double result);

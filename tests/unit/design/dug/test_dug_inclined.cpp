@@ -23,6 +23,7 @@
 #include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/common/anchor_bolts.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "drawing/types/front.h"

@@ -15,6 +15,8 @@
 #include "design/common/design.h"
 #include "design/rock/rock.h"
 #include "design/common/tables.h"
+#include "design/common/anchor_bolts.h"
+#include "design/common/report_kit.h"
 #include "platform/plat.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "design/common/design.h"
 #include "design/rock/rock.h"
 #include "design/common/tables.h"
+#include "design/common/anchor_bolts.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "drawing/types/front.h"

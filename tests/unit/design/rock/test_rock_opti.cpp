@@ -23,6 +23,7 @@
 #include "design/rock/rock.h"
 #include "design/rock/opti.h"
 #include "design/common/tables.h"
+#include "design/common/anchor_bolts.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
 

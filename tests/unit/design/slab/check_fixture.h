@@ -26,6 +26,7 @@
 #include "design/common/design.h"
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
+#include "design/common/anchor_bolts.h"
 #include "tests/support/harness.h"
 
 namespace check_test {

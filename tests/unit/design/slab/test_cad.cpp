@@ -12,6 +12,7 @@
 #include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/common/anchor_bolts.h"
 #include "tests/support/harness.h"
 
 namespace {

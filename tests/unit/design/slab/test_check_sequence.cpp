@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "design/common/inclined.h"
+#include "design/common/anchor_bolts.h"
+#include "design/common/report_kit.h"
 #include "tests/unit/design/slab/check_fixture.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "design/common/design.h"
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
+#include "design/common/soil.h"
 #include "tests/support/harness.h"
 
 namespace {

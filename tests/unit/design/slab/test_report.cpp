@@ -12,6 +12,7 @@
 #include "design/common/inclined.h"
 #include "design/slab/report.h"
 #include "design/common/tables.h"
+#include "design/common/report_kit.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "design/slab/variants.h"
+#include "design/common/check_policy.h"
 #include "tests/unit/design/slab/check_fixture.h"
 
 namespace {
