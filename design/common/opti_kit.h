@@ -20,6 +20,22 @@
 
 #include "design/common/tolerance.h"
 
+// Captions and texts of the optimisers' messages.
+#define OPTI_RANGE_CAPTION "基础优化设计"
+#define OPTI_CAPTION "基础设计程序"
+#define OPTI_NO_SOLUTION_TEXT "优化计算无解,请分析原始数据"
+
+// Records read back from a candidate file into the choice.
+enum { OPTI_MAX_RECORDS = 1999 };
+
+// The current candidate; its sizes live in the job's size fields.
+struct OptiCandidate {
+    double cost;
+    double concrete_qty;  // m3
+    double steel_qty;     // m3
+    double earth_qty;     // m3
+};
+
 // Grid step of every size search (m); the tolerance of its bound tests is
 // TFD_GRID_EPS (constants.h).
 constexpr double OPTI_GRID_STEP = 0.1;

@@ -10,6 +10,7 @@
 #include "design/common/check_policy.h"
 #include "design/common/report_kit.h"
 #include "design/common/results.h"
+#include "design/common/round_section.h"
 #include "design/common/soil.h"
 #include "design/dug/dug.h"
 #include "design/common/inclined.h"
@@ -31,15 +32,6 @@ bool full_dug() { return g_job.header.type_code == 4; }
 
 // A size that a formula divides by must be positive (job file named).
 void require_positive(double v, const char* what) { check_require_positive(v, what); }
-
-// Bars to add to c bars of diameter d (mm) so that the section a (m^2)
-// reaches rho (%); the search stops at 50.
-double bar_count_50(double rho, double d, double c, double a) {
-    double bar = TFD_PI * d * d / 4.0;
-    for (int k = 1; k <= 50; ++k)
-        if ((c + k) * bar * 100.0 / (a * 1e6) >= rho) return k;
-    return 50;
-}
 
 double grow_pair_count(double start, double a, double s) {
     double n = start;
@@ -381,7 +373,7 @@ double check_column_bars_for_dia_dug() {
     g_strength.column_min_ratio = rho_min;
     const double area = cw * cw;
     double extra = 0.0;
-    if (m * a / area / 1e6 * 100.0 < rho_min) extra = bar_count_50(rho_min, d, m, area);
+    if (m * a / area / 1e6 * 100.0 < rho_min) extra = rock_bar_count(rho_min, d, m, area);
     m += extra;
     const double s = (cw * 1000.0 - 2.0 * cov - d) / (m - 1.0);
 

@@ -13,7 +13,7 @@
 #include "design/dug/dug.h"
 #include "design/dug/opti.h"
 #include "design/common/opti_kit.h"
-#include "design/rock/rock.h"
+#include "design/common/round_section.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
 #include "platform/fmt.h"

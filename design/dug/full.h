@@ -9,7 +9,7 @@
 // The round-section coefficients (the "alpha1" iteration), the minimum
 // ratio by diameter and the bar-adding step are shared with the rock
 // high-column program: alpha_solve_rock, min_ratio_by_diameter_rock and
-// rock_bar_count (design/rock/rock.h).
+// rock_bar_count (design/common/round_section.h).
 //
 // Units: metres, kN, kN*m, kPa; bar sizes mm, areas mm^2, ratios %.
 #pragma once

@@ -26,7 +26,7 @@
 //
 // Names shared with the slab optimiser of the same library carry _dug.
 #pragma once
-#include "design/slab/opti.h"
+#include "design/common/opti_kit.h"
 
 #define DUG_OPTI_RANGE_FILE "T_OptiTw.txt"
 #define DUG_OPTI_CANDIDATE_FILE "Middle_Result.txt"

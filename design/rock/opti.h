@@ -33,7 +33,6 @@
 //
 // Lengths are metres in memory, millimetres in the range and result files.
 #pragma once
-#include "design/slab/opti.h"
 #include "design/common/opti_kit.h"
 
 #define OPTI_ROCK_RANGE_FILE "T_OptiYs.txt"

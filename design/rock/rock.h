@@ -17,6 +17,7 @@
 // deficit load - resistance (positive).  In a check run (calc mode 1) a
 // failing check shows its message and ends the program with exit code 1.
 #pragma once
+#include "design/common/round_section.h"
 
 // Rock parameters of the ground (kPa).
 struct RockGround {
@@ -77,13 +78,6 @@ struct RockColumnResults {
 };
 extern RockColumnResults g_rock_column;
 
-// Section coefficients of the round column (the "alpha1" iteration).
-struct RockAlphaState {
-    double beta, alpha;  // start 0.15, 0.08
-    double r1, r2;
-};
-extern RockAlphaState g_rock_alpha;
-
 // Clears g_rock_job, g_rock, g_rock_column and g_rock_alpha.
 void rock_reset();
 
@@ -120,18 +114,6 @@ double check_column_bars_rock();
 // One evaluation for JobMaterials.column_bar_dia: As_prov (mm^2), or -1
 // when the clear spacing is below 50 mm.
 double check_column_bars_for_dia_rock();
-
-// Round-section coefficients: beta for a = relative axial force, b = e0 / D,
-// D diameter (m), t = distance of the bar circle from the edge (m).  No
-// convergence in 300 iterations ends the program in any run.
-double alpha_solve_rock(double a, double b, double D, double t);
-void alpha_iterate_rock(double a, double b, double D, double t);
-double alpha_residual_rock(int count, double a, double b, double D, double t);
-// Minimum reinforcement ratio (%) of a round column of diameter d (m).
-double min_ratio_by_diameter_rock(double d);
-// Bars to add to c bars of dia mm so that the area a (m^2) reaches rho (%);
-// 1..50.
-double rock_bar_count(double rho, double dia, double c, double a);
 
 // ---- Report and drawing data ----------------------------------------------
 

@@ -28,15 +28,11 @@
 #define OPTI_RANGE_FILE "T_OptiRx.txt"
 #define OPTI_CANDIDATE_FILE "Optimize_Result.txt"
 #define OPTI_RESULT_FILE "OptiDat_GR.txt"
-#define OPTI_RANGE_CAPTION "基础优化设计"
-#define OPTI_CAPTION "基础设计程序"
-#define OPTI_NO_SOLUTION_TEXT "优化计算无解,请分析原始数据"
 
 enum {
     OPTI_MAX_DEPTH_TRIES = 50,    // depths tried per plan
     OPTI_MAX_UPPER_WIDTHS = 30,   // widths of the upper step per base width
     OPTI_MAX_RECORD_STEPS = 19,   // steps of one record (a job's capacity)
-    OPTI_MAX_RECORDS = 1999,      // records read back into the choice
 };
 
 // Search ranges (m); the lower bounds of base_width and depth are raised
@@ -52,14 +48,6 @@ struct OptiRanges {
     // projection of the lowest step (m), clamped.
     double step_projection;
     double base_step_projection;
-};
-
-// The current candidate; its sizes live in the job's size fields.
-struct OptiCandidate {
-    double cost;
-    double concrete_qty;  // m3
-    double steel_qty;     // m3
-    double earth_qty;     // m3
 };
 
 struct OptiState {
