@@ -150,23 +150,6 @@ void design_run_slab_inclined(long program_type);
 // Reads the job file named by g_ctx.job_name into g_job.
 void job_read();
 
-// Helpers shared by the readers of the three job layouts (slab, excavated,
-// rock).  The reader fails with "设计计算数据文件<job>有误或不完整!".
-TokenReader job_reader(FILE* f);
-// Entries a count read from the job stands for; more than the arrays' 19 is
-// rejected ("设计计算数据文件<job>中<what>超过19!").
-long job_count(double n, const char* what);
-// Reads a[1..n].
-void job_read_array(TokenReader* r, double* a, long n);
-// The six loads as absolute values.
-void job_loads_absolute();
-// The load section: its word, the compression force with its two
-// horizontal forces, the uplift force with its two.
-void job_read_loads(TokenReader* r);
-// The tower-height section: its word, the drawing parameter and the row
-// count, then the three columns of rows.  With only_whole_rows the rows are
-// read only when the count truncates to a non-zero number (slab layout).
-void job_read_draw_table(TokenReader* r, bool only_whole_rows);
 // Checks that the job name carries a 4-character extension that can be cut.
 bool design_job_name_has_ext(const char* name);
 // Closing message text for a program type and calculation mode.

@@ -13,6 +13,7 @@
 #include "design/dug/opti.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/common/job_kit.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
@@ -54,15 +55,11 @@ void job_read_dug() {
     DesignJob& j = g_job;
     DugJob& d = g_dug;
     const char* mismatch = mismatch_text(g_ctx.program_type);
-    FILE* f = plat_fopen(g_ctx.job_name, "r");
-    if (!f) plat_fatal("不能打开设计计算数据文件(*.dat)!", DESIGN_CAPTION);
+    FILE* f = job_open();
     TokenReader r = job_reader(f);
     char word[DESIGN_NAME_SIZE];
 
-    tok_word(&r, word, sizeof word);
-    j.header.type_code = tok_long(&r);
-    j.header.calc_mode = tok_long(&r);
-    j.header.load_kind = tok_long(&r);
+    job_read_header(&r);
     long code = j.header.type_code == 60 ? 6 : j.header.type_code;
     if (code != g_ctx.program_type) {
         fclose(f);
@@ -72,14 +69,7 @@ void job_read_dug() {
 
     job_read_loads(&r);
 
-    tok_word(&r, word, sizeof word);
-    j.ground.soil_class = tok_long(&r);
-    j.ground.bearing_fix_code = tok_long(&r);
-    j.ground.fak = tok_double(&r);
-    j.ground.layer_count = tok_double(&r);
-    long layers = job_count(j.ground.layer_count, "土层数");
-    job_read_array(&r, j.ground.layer_thickness, layers);
-    job_read_array(&r, j.ground.layer_unit_weight, layers);
+    job_read_soil_layers(&r);
     d.ground.bearing_method = tok_long(&r);
     j.ground.groundwater_flag = tok_long(&r);
     j.ground.weak_layer_flag = tok_long(&r);
@@ -118,49 +108,11 @@ void job_read_dug() {
     s.plate_height = tok_double(&r);
 
     if (code == 4 || code == 5) {
-        tok_word(&r, word, sizeof word);
-        j.bolt.bolt_grade = tok_long(&r);
-        j.bolt.bolt_count = tok_double(&r);
-        j.bolt.bolt_dia = tok_double(&r);
+        job_read_bolts(&r);
     }
 
-    if (code == 6) {
-        // Inserted angle of the inclined column, as in the slab layout.
-        JobAngle& a = j.angle;
-        tok_word(&r, word, sizeof word);
-        a.angle_grade = tok_long(&r);
-        a.anchor_grade = tok_long(&r);
-        a.spare = tok_double(&r);
-        a.anchor_dia = tok_double(&r);
-        a.leg_width = tok_double(&r);
-        a.thickness = tok_double(&r);
-        a.gauge = tok_double(&r);
-        a.area = tok_double(&r);
-        a.link_bolt_dia = tok_double(&r);
-        a.link_bolts_per_row = tok_double(&r);
-        a.link_bolt_rows = tok_double(&r);
-        a.extension = tok_double(&r);
-        a.front_slope = tok_double(&r);
-        a.side_slope = tok_double(&r);
-        a.slope_h = tok_double(&r);
-        a.x1 = tok_double(&r);
-        a.x2 = tok_double(&r);
-        a.y1 = tok_double(&r);
-        a.y2 = tok_double(&r);
-        // Slopes not given are derived from the leg widths at two levels.
-        if (a.front_slope < 0.001 || a.side_slope < 0.001) {
-            if (a.slope_h == 0.0) {
-                fclose(f);
-                g_msg = fmt_string(
-                    "设计计算数据文件%s中主材坡度为0且坡度计算高度为0，无法计算坡度!",
-                    g_ctx.job_name);
-                plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-            }
-            a.front_slope = (a.x1 - a.x2) * 0.5 / a.slope_h;
-            a.side_slope = (a.y1 - a.y2) * 0.5 / a.slope_h;
-        }
-        for (int i = 1; i <= 3; ++i) a.leg_extra[i] = tok_double(&r);
-    }
+    // Inserted angle of the inclined column, as in the slab layout.
+    if (code == 6) job_read_angle(&r, f);
 
     job_read_draw_table(&r, false);
     tok_word(&r, word, sizeof word);

@@ -13,6 +13,7 @@
 #include "design/rock/rock.h"
 #include "design/rock/opti.h"
 #include "design/common/tables.h"
+#include "design/common/job_kit.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
@@ -75,15 +76,11 @@ void design_run_rock(long program_type) {
 void job_read_rock() {
     DesignJob& j = g_job;
     RockJob& k = g_rock_job;
-    FILE* f = plat_fopen(g_ctx.job_name, "r");
-    if (!f) plat_fatal("不能打开设计计算数据文件(*.dat)!", DESIGN_CAPTION);
+    FILE* f = job_open();
     TokenReader r = job_reader(f);
     char word[DESIGN_NAME_SIZE];
 
-    tok_word(&r, word, sizeof word);
-    j.header.type_code = tok_long(&r);
-    j.header.calc_mode = tok_long(&r);
-    j.header.load_kind = tok_long(&r);
+    job_read_header(&r);
     const long code = j.header.type_code;
     if (code != g_ctx.program_type) {
         fclose(f);
@@ -121,10 +118,7 @@ void job_read_rock() {
     j.sizes.exposure = tok_double(&r);
     k.sizes.burial_depth = tok_double(&r);
 
-    tok_word(&r, word, sizeof word);
-    j.bolt.bolt_grade = tok_long(&r);
-    j.bolt.bolt_count = tok_double(&r);
-    j.bolt.bolt_dia = tok_double(&r);
+    job_read_bolts(&r);
 
     job_read_draw_table(&r, false);
     tok_word(&r, word, sizeof word);

@@ -1,75 +1,14 @@
-// Job file reader, slab-family layout.
-//
-// The job file is free-format: one ignored word opens each section, values
-// follow in a fixed order, line breaks carry no meaning.  Lengths are in
-// millimetres in the file and metres in memory.
+// Job file reader, slab-family layout (the shared pieces: job_kit.h).
+// Lengths are millimetres in the file and metres in memory.
 #include <cmath>
 #include <cstring>
 #include <string>
 
 #include "design/common/design.h"
+#include "design/common/job_kit.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
-
-namespace {
-std::string g_bad_text;
-std::string g_cap_text;
-}  // namespace
-
-TokenReader job_reader(FILE* f) {
-    g_bad_text = fmt_string("设计计算数据文件%s有误或不完整!", g_ctx.job_name);
-    return TokenReader{f, g_bad_text.c_str(), DESIGN_CAPTION};
-}
-
-long job_count(double n, const char* what) {
-    long k = design_count(n);
-    if (k > DESIGN_MAX_ITEMS) {
-        g_cap_text = fmt_string("设计计算数据文件%s中%s超过%d!", g_ctx.job_name, what,
-                                (int)DESIGN_MAX_ITEMS);
-        plat_fatal(g_cap_text.c_str(), DESIGN_CAPTION);
-    }
-    return k;
-}
-
-void job_read_array(TokenReader* r, double* a, long n) {
-    for (long i = 1; i <= n; ++i) a[i] = tok_double(r);
-}
-
-void job_read_loads(TokenReader* r) {
-    char word[DESIGN_NAME_SIZE];
-    tok_word(r, word, sizeof word);
-    JobLoads& l = g_job.loads;
-    l.na = tok_double(r);
-    l.nx = tok_double(r);
-    l.ny = tok_double(r);
-    l.te = tok_double(r);
-    l.tx = tok_double(r);
-    l.ty = tok_double(r);
-}
-
-void job_read_draw_table(TokenReader* r, bool only_whole_rows) {
-    char word[DESIGN_NAME_SIZE];
-    tok_word(r, word, sizeof word);
-    JobDrawTable& t = g_job.draw;
-    t.draw_param = tok_double(r);
-    t.row_count = tok_double(r);
-    if (only_whole_rows && tok_trunc(t.row_count) == 0) return;
-    long rows = job_count(t.row_count, "塔高表行数");
-    job_read_array(r, t.tower_height, rows);
-    job_read_array(r, t.opening_a, rows);
-    job_read_array(r, t.opening_b, rows);
-}
-
-void job_loads_absolute() {
-    JobLoads& l = g_job.loads;
-    l.na = std::fabs(l.na);
-    l.nx = std::fabs(l.nx);
-    l.ny = std::fabs(l.ny);
-    l.te = std::fabs(l.te);
-    l.tx = std::fabs(l.tx);
-    l.ty = std::fabs(l.ty);
-}
 
 namespace {
 
@@ -87,15 +26,11 @@ const char* mismatch_text(long program_type) {
 void job_read() {
     DesignJob& j = g_job;
     const char* mismatch = mismatch_text(g_ctx.program_type);
-    FILE* f = plat_fopen(g_ctx.job_name, "r");
-    if (!f) plat_fatal("不能打开设计计算数据文件(*.dat)!", DESIGN_CAPTION);
+    FILE* f = job_open();
     TokenReader r = job_reader(f);
     char word[DESIGN_NAME_SIZE];
 
-    tok_word(&r, word, sizeof word);
-    j.header.type_code = tok_long(&r);
-    j.header.calc_mode = tok_long(&r);
-    j.header.load_kind = tok_long(&r);
+    job_read_header(&r);
     long code = j.header.type_code;
     if (code == 10) {
         g_ctx.gravity = 1;
@@ -111,14 +46,7 @@ void job_read() {
 
     job_read_loads(&r);
 
-    tok_word(&r, word, sizeof word);
-    j.ground.soil_class = tok_long(&r);
-    j.ground.bearing_fix_code = tok_long(&r);
-    j.ground.fak = tok_double(&r);
-    j.ground.layer_count = tok_double(&r);
-    long layers = job_count(j.ground.layer_count, "土层数");
-    job_read_array(&r, j.ground.layer_thickness, layers);
-    job_read_array(&r, j.ground.layer_unit_weight, layers);
+    job_read_soil_layers(&r);
     j.ground.spare = tok_long(&r);
     j.ground.groundwater_flag = tok_long(&r);
     j.ground.weak_layer_flag = tok_long(&r);
@@ -162,50 +90,13 @@ void job_read() {
         j.slope.edge_distance = tok_double(&r) / 1000.0;
     }
     if (code == 1 || code == 2 || code == 21 || code == 32) {
-        tok_word(&r, word, sizeof word);
-        j.bolt.bolt_grade = tok_long(&r);
-        j.bolt.bolt_count = tok_double(&r);
-        j.bolt.bolt_dia = tok_double(&r);
+        job_read_bolts(&r);
     }
     if (code == 32) {
         j.angle.front_slope = tok_double(&r);
         j.angle.side_slope = tok_double(&r);
     }
-    if (code == 3 || code == 31) {
-        tok_word(&r, word, sizeof word);
-        j.angle.angle_grade = tok_long(&r);
-        j.angle.anchor_grade = tok_long(&r);
-        j.angle.spare = tok_double(&r);
-        j.angle.anchor_dia = tok_double(&r);
-        j.angle.leg_width = tok_double(&r);
-        j.angle.thickness = tok_double(&r);
-        j.angle.gauge = tok_double(&r);
-        j.angle.area = tok_double(&r);
-        j.angle.link_bolt_dia = tok_double(&r);
-        j.angle.link_bolts_per_row = tok_double(&r);
-        j.angle.link_bolt_rows = tok_double(&r);
-        j.angle.extension = tok_double(&r);
-        j.angle.front_slope = tok_double(&r);
-        j.angle.side_slope = tok_double(&r);
-        j.angle.slope_h = tok_double(&r);
-        j.angle.x1 = tok_double(&r);
-        j.angle.x2 = tok_double(&r);
-        j.angle.y1 = tok_double(&r);
-        j.angle.y2 = tok_double(&r);
-        // Slopes not given are derived from the leg widths at two levels.
-        if (j.angle.front_slope < 0.001 || j.angle.side_slope < 0.001) {
-            if (j.angle.slope_h == 0.0) {
-                fclose(f);
-                g_cap_text = fmt_string(
-                    "设计计算数据文件%s中主材坡度为0且坡度计算高度为0，无法计算坡度!",
-                    g_ctx.job_name);
-                plat_fatal(g_cap_text.c_str(), DESIGN_CAPTION);
-            }
-            j.angle.front_slope = (j.angle.x1 - j.angle.x2) * 0.5 / j.angle.slope_h;
-            j.angle.side_slope = (j.angle.y1 - j.angle.y2) * 0.5 / j.angle.slope_h;
-        }
-        for (int i = 1; i <= 3; ++i) j.angle.leg_extra[i] = tok_double(&r);
-    }
+    if (code == 3 || code == 31) job_read_angle(&r, f);
 
     job_read_draw_table(&r, true);
     tok_word(&r, word, sizeof word);
