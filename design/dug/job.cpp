@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/common/anchor_bolts.h"
+#include "design/common/cad_kit.h"
 #include "design/common/check_policy.h"
 #include "design/common/report_kit.h"
 #include "design/common/results.h"
@@ -23,7 +24,6 @@ DugJob g_dug;
 namespace {
 
 std::string g_msg;
-char g_cad_name[DESIGN_NAME_SIZE];
 
 
 
@@ -33,20 +33,6 @@ const char* mismatch_text(long program_type) {
     case 5: return "数据文件类型不是半掏挖直柱基础！";
     default: return "数据文件类型不是半掏挖斜柱基础！";
     }
-}
-
-// Every number of the drawing data file goes through here.
-double num(double v) {
-    if (!std::isfinite(v)) {
-        g_msg = fmt_string("绘图数据文件(%s)中有无效数值，计算有误!", g_cad_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-    return v;
-}
-
-void row(FILE* f, const char* fmt, const double* v, long n) {
-    for (long i = 1; i <= n; ++i) fmt_fprintf(f, fmt, num(v[i]));
-    fmt_fprintf(f, "\n");
 }
 
 }  // namespace
@@ -148,26 +134,8 @@ void report_write_input_dug() {
     const DugJob& d = g_dug;
     const long type = j.header.type_code;
 
-    if (j.header.load_kind == 1) fmt_fprintf(f, "\n             －－－－－（拉基础）－－－－－\n");
-    else if (j.header.load_kind == 2) fmt_fprintf(f, "\n             －－－－－（压基础）－－－－－\n");
-    fmt_fprintf(f, "\n--------------------     原始数据     --------------------\n\n");
-    fmt_fprintf(f, "1、基础作用力:\n");
-    fmt_fprintf(f, "   Na = %8.2lf kN", j.loads.na);
-    fmt_fprintf(f, "   Nx = %7.2lf kN", j.loads.nx);
-    fmt_fprintf(f, "   Ny = %7.2lf kN\n", j.loads.ny);
-    fmt_fprintf(f, "   Te = %8.2lf kN", j.loads.te);
-    fmt_fprintf(f, "   Tx = %7.2lf kN", j.loads.tx);
-    fmt_fprintf(f, "   Ty = %7.2lf kN\n", j.loads.ty);
-    if (type == 6) {
-        const TransformedLoads& t = g_tloads;
-        fmt_fprintf(f, "   斜插基础作用力坐标变换值:\n");
-        fmt_fprintf(f, "   Na'= %8.2lf kN", t.na_t);
-        fmt_fprintf(f, "   Nx'= %7.2lf kN", t.nx_t);
-        fmt_fprintf(f, "   Ny'= %7.2lf kN\n", t.ny_t);
-        fmt_fprintf(f, "   Te'= %8.2lf kN", t.te_t);
-        fmt_fprintf(f, "   Tx'= %7.2lf kN", t.tx_t);
-        fmt_fprintf(f, "   Ty'= %7.2lf kN\n", t.ty_t);
-    }
+    report_write_input_opening(f);
+    if (type == 6) report_write_column_loads(f);
 
     fmt_fprintf(f, "\n");
     fmt_fprintf(f, "2、地质参数:\n");
@@ -219,8 +187,7 @@ void report_write_sizes_dug() {
     FILE* f = g_ctx.out_file;
     if (!f) return;
     const DugSizes& s = g_dug.sizes;
-    fmt_fprintf(f, "\n");
-    fmt_fprintf(f, "\n--------------------     基础尺寸     --------------------\n\n");
+    report_write_sizes_heading(f);
     fmt_fprintf(f, "   基础埋深: %6.lf mm", g_dug_geom.burial_depth * 1000);
     fmt_fprintf(f, "       主柱露头: %6.lf mm\n", s.exposure * 1000);
     fmt_fprintf(f, "   主柱直径: %6.lf mm", s.column_dia * 1000);
@@ -232,13 +199,12 @@ void report_write_sizes_dug() {
     fmt_fprintf(f, "                             圆台高度: %6.lf mm\n", s.frustum_height * 1000);
     fmt_fprintf(f, "   底板直径: %6.lf mm", s.base_dia * 1000);
     fmt_fprintf(f, "       底板高度: %6.lf mm\n", s.plate_height * 1000);
-    fmt_fprintf(f, "   正面根开: %6.lf mm", g_job.materials.opening_front * 1000);
-    fmt_fprintf(f, "       侧面根开: %6.lf mm\n", g_job.materials.opening_side * 1000);
+    report_write_openings(f);
 }
 
 double cad_view_scale_dug(char kind) {
-    const double t = std::round(num(g_dug_geom.total_height * 1000));
-    const double c = std::round(num(g_dug.sizes.column_dia * 1000));
+    const double t = std::round(cad_num(g_dug_geom.total_height * 1000));
+    const double c = std::round(cad_num(g_dug.sizes.column_dia * 1000));
     if (g_job.header.type_code == 6) {
         // The leaning column gets finer bands.
         if (kind == 'P')
@@ -250,13 +216,7 @@ double cad_view_scale_dug(char kind) {
 }
 
 void cad_write_dug() {
-    design_build_job_path(".cad");
-    std::strcpy(g_cad_name, g_ctx.out_path);
-    FILE* f = plat_fopen(g_ctx.out_path, "w");
-    if (!f) {
-        g_msg = fmt_string("不能创建绘图数据文件(%s)!", g_cad_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
+    FILE* f = cad_open();
     const DesignJob& j = g_job;
     const DugSizes& s = g_dug.sizes;
     const long type = j.header.type_code;
@@ -266,52 +226,28 @@ void cad_write_dug() {
     fmt_fprintf(f, "%s\n", "DESI");
     fmt_fprintf(f, " %ld %ld %ld\n", j.materials.column_steel_kind, j.materials.concrete_grade,
                 g_dug.column_shape);
-    fmt_fprintf(f, " %.lf\n", num(j.materials.column_bar_dia));
-    fmt_fprintf(f, " %.lf\n", num(g_strength.column.bars_per_side));
-    fmt_fprintf(f, " %.lf %.lf %.lf\n", num(j.materials.foundation_count), num(j.materials.cover),
+    fmt_fprintf(f, " %.lf\n", cad_num(j.materials.column_bar_dia));
+    fmt_fprintf(f, " %.lf\n", cad_num(g_strength.column.bars_per_side));
+    fmt_fprintf(f, " %.lf %.lf %.lf\n", cad_num(j.materials.foundation_count), cad_num(j.materials.cover),
                 70.0);
     fmt_fprintf(f, " %.lf %.lf\n", cad_view_scale_dug('P'), cad_view_scale_dug('A'));
-    fmt_fprintf(f, " %.lf\n", num(g_dug_geom.outer_extent * 1000));
+    fmt_fprintf(f, " %.lf\n", cad_num(g_dug_geom.outer_extent * 1000));
     fmt_fprintf(f, "%s\n", "SIZE");
-    fmt_fprintf(f, " %.lf %.lf %.lf\n", num(s.column_dia * 1000), num(s.column_height * 1000),
-                num(s.exposure * 1000));
+    fmt_fprintf(f, " %.lf %.lf %.lf\n", cad_num(s.column_dia * 1000), cad_num(s.column_height * 1000),
+                cad_num(s.exposure * 1000));
     if (type == 4) fmt_fprintf(f, " %.lf %.lf\n", 0.0, 0.0);
-    else fmt_fprintf(f, " %.lf %.lf\n", num(s.cylinder_dia * 1000), num(s.cylinder_height * 1000));
-    fmt_fprintf(f, " %.lf\n", num(s.frustum_height * 1000));
-    fmt_fprintf(f, " %.lf %.lf\n", num(s.base_dia * 1000), num(s.plate_height * 1000));
+    else fmt_fprintf(f, " %.lf %.lf\n", cad_num(s.cylinder_dia * 1000), cad_num(s.cylinder_height * 1000));
+    fmt_fprintf(f, " %.lf\n", cad_num(s.frustum_height * 1000));
+    fmt_fprintf(f, " %.lf %.lf\n", cad_num(s.base_dia * 1000), cad_num(s.plate_height * 1000));
     if (type == 4 || type == 5) {
-        fmt_fprintf(f, "%s\n", "BOLT");
-        fmt_fprintf(f, " %ld %ld\n", j.bolt.bolt_grade, 1L);
-        const double dia = j.bolt.bolt_dia != 0.0 ? j.bolt.bolt_dia : g_bolt_choice.dia;
-        fmt_fprintf(f, " %.lf %.lf %.lf\n", num(j.bolt.bolt_count), num(dia),
-                    num(g_bolt_choice.spacing));
+        cad_write_bolts(f, 1L, j.bolt.bolt_dia != 0.0 ? j.bolt.bolt_dia : g_bolt_choice.dia);
     }
     if (type == 6) {
         // Inserted angle: the layout of the slab inclined column's section.
-        const JobAngle& a = j.angle;
-        fmt_fprintf(f, "%s\n", "XCJG");
-        fmt_fprintf(f, " %.4lf %.4lf\n", num(a.front_slope), num(a.side_slope));
-        fmt_fprintf(f, " %ld %.lf %.lf %.lf %.lf %.lf\n", a.angle_grade, num(a.leg_width),
-                    num(a.thickness), num(a.gauge), num(a.area), num(a.extension));
-        fmt_fprintf(f, " %ld %.lf %.lf %.lf\n", a.anchor_grade, num(g_angle_steel.anchor_dia),
-                    num(g_angle_steel.anchor_count), num(g_angle_steel.anchor_rows));
-        fmt_fprintf(f, " %.lf %.lf %.lf\n", num(a.link_bolt_dia), num(a.link_bolts_per_row),
-                    num(a.link_bolt_rows));
-        fmt_fprintf(f, " %.lf %.lf %.lf\n", num(a.leg_extra[1]), num(a.leg_extra[2]),
-                    num(a.leg_extra[3]));
+        cad_write_angle(f);
     }
-    fmt_fprintf(f, "%s\n", "DRAW");
-    fmt_fprintf(f, " %.lf %.lf\n", num(j.draw.draw_param), num(j.draw.row_count));
-    long rows = design_count(j.draw.row_count);
-    if (rows > DESIGN_MAX_ITEMS) rows = DESIGN_MAX_ITEMS;  // the reader rejects more
-    row(f, " %6.2lf", j.draw.tower_height, rows);
-    row(f, " %.lf", j.draw.opening_a, rows);
-    row(f, " %.lf", j.draw.opening_b, rows);
-    fmt_fprintf(f, "%s\n", "END");
-    if (plat_fclose_written(f) != 0) {
-        g_msg = fmt_string("写绘图数据文件(%s)出错!", g_cad_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
+    cad_write_draw_table(f, false);
+    cad_close(f);
 }
 
 void design_run_dug() {

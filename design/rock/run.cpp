@@ -5,6 +5,7 @@
 #include <string>
 
 #include "design/common/anchor_bolts.h"
+#include "design/common/cad_kit.h"
 #include "design/common/check_policy.h"
 #include "design/common/report_kit.h"
 #include "design/common/results.h"
@@ -23,29 +24,8 @@ RockJob g_rock_job;
 namespace {
 
 std::string g_msg;
-char g_cad_name[DESIGN_NAME_SIZE];
 
 
-// Every number of the drawing data file goes through here: a value that
-// is not finite is never written.
-double num(double v) {
-    if (!std::isfinite(v)) {
-        g_msg = fmt_string("绘图数据文件(%s)中有无效数值，计算有误!", g_cad_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-    return v;
-}
-
-void row(FILE* f, const char* fmt, const double* v, long n) {
-    for (long i = 1; i <= n; ++i) fmt_fprintf(f, fmt, num(v[i]));
-    fmt_fprintf(f, "\n");
-}
-
-// The tower-height table's rows (the reader rejects more than 19).
-long draw_rows() {
-    long k = design_count(g_job.draw.row_count);
-    return k > (long)DESIGN_MAX_ITEMS ? (long)DESIGN_MAX_ITEMS : k;
-}
 
 }  // namespace
 
@@ -171,16 +151,7 @@ void report_write_input_rock() {
     if (!f) return;
     const DesignJob& j = g_job;
     const RockGround& g = g_rock_job.ground;
-    if (j.header.load_kind == 1) fmt_fprintf(f, "\n             －－－－－（拉基础）－－－－－\n");
-    else if (j.header.load_kind == 2) fmt_fprintf(f, "\n             －－－－－（压基础）－－－－－\n");
-    fmt_fprintf(f, "\n--------------------     原始数据     --------------------\n\n");
-    fmt_fprintf(f, "1、基础作用力:\n");
-    fmt_fprintf(f, "   Na = %8.2lf kN", j.loads.na);
-    fmt_fprintf(f, "   Nx = %7.2lf kN", j.loads.nx);
-    fmt_fprintf(f, "   Ny = %7.2lf kN\n", j.loads.ny);
-    fmt_fprintf(f, "   Te = %8.2lf kN", j.loads.te);
-    fmt_fprintf(f, "   Tx = %7.2lf kN", j.loads.tx);
-    fmt_fprintf(f, "   Ty = %7.2lf kN\n", j.loads.ty);
+    report_write_input_opening(f);
 
     fmt_fprintf(f, "\n");
     fmt_fprintf(f, "2、地质参数:\n");
@@ -201,16 +172,14 @@ void report_write_sizes_rock() {
     if (!f || g_job.header.type_code == 72) return;
     const RockSizes& s = g_rock_job.sizes;
     const double e = g_job.sizes.exposure;
-    fmt_fprintf(f, "\n");
-    fmt_fprintf(f, "\n--------------------     基础尺寸     --------------------\n\n");
+    report_write_sizes_heading(f);
     fmt_fprintf(f, "   基础高度: %6.lf mm", (s.burial_depth + e) * 1000);
     fmt_fprintf(f, "       基础埋深: %6.lf mm\n", s.burial_depth * 1000);
     fmt_fprintf(f, "   基顶直径: %6.lf mm", s.top_dia * 1000);
     fmt_fprintf(f, "       基底直径: %6.lf mm\n", s.base_dia * 1000);
     fmt_fprintf(f, "   主柱露头: %6.lf mm", e * 1000);
     fmt_fprintf(f, "       防护层厚: %6.lf mm\n", g_rock_job.materials.protect_layer * 1000);
-    fmt_fprintf(f, "   正面根开: %6.lf mm", g_job.materials.opening_front * 1000);
-    fmt_fprintf(f, "       侧面根开: %6.lf mm\n", g_job.materials.opening_side * 1000);
+    report_write_openings(f);
 }
 
 void report_write_concrete_rock() {
@@ -246,19 +215,12 @@ void report_write_concrete_rock() {
 double cad_view_scale_rock(char kind) {
     const RockSizes& s = g_rock_job.sizes;
     if (kind == 'P')
-        return std::round(num((s.burial_depth + g_job.sizes.exposure) * 1000)) <= 2000 ? 20 : 25;
-    return std::round(num(s.top_dia * 1000)) <= 700 ? 10 : 15;
+        return std::round(cad_num((s.burial_depth + g_job.sizes.exposure) * 1000)) <= 2000 ? 20 : 25;
+    return std::round(cad_num(s.top_dia * 1000)) <= 700 ? 10 : 15;
 }
 
 void cad_write_rock() {
-    design_build_job_path(".cad");
-    std::strcpy(g_cad_name, g_ctx.out_path);
-    FILE* f = plat_fopen(g_ctx.out_path, "w");
-    if (!f) {
-        g_msg = fmt_string("不能创建绘图数据文件(%s)!", g_cad_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-    g_ctx.out_file = f;
+    FILE* f = cad_open();
     const DesignJob& j = g_job;
     const RockJob& k = g_rock_job;
     const long code = j.header.type_code;
@@ -271,37 +233,23 @@ void cad_write_rock() {
     fmt_fprintf(f, " %ld %ld\n", j.materials.concrete_grade, k.materials.column_shape);
     if (code == 71)
         fmt_fprintf(f, " %ld %.lf %.lf %.lf\n", j.materials.column_steel_kind,
-                    num(j.materials.column_bar_dia), num(g_rock_column.bar_count),
-                    num(j.materials.cover));
+                    cad_num(j.materials.column_bar_dia), cad_num(g_rock_column.bar_count),
+                    cad_num(j.materials.cover));
     else if (code == 72)
-        fmt_fprintf(f, " %.lf %.lf %.lf\n", num(g_rock.anchor_hole_dia * 1000),
-                    num(g_rock.anchor_hole_depth * 1000), 600.0);
-    fmt_fprintf(f, " %.lf %.lf %.lf\n", num(j.materials.foundation_count),
-                num(k.materials.protect_layer * 1000), 50.0);
+        fmt_fprintf(f, " %.lf %.lf %.lf\n", cad_num(g_rock.anchor_hole_dia * 1000),
+                    cad_num(g_rock.anchor_hole_depth * 1000), 600.0);
+    fmt_fprintf(f, " %.lf %.lf %.lf\n", cad_num(j.materials.foundation_count),
+                cad_num(k.materials.protect_layer * 1000), 50.0);
     fmt_fprintf(f, " %.lf %.lf\n", cad_view_scale_rock('P'), cad_view_scale_rock('A'));
-    fmt_fprintf(f, " %.lf\n", num(code == 72 ? 0.0 : g_rock.outer_extent * 1000));
+    fmt_fprintf(f, " %.lf\n", cad_num(code == 72 ? 0.0 : g_rock.outer_extent * 1000));
 
     fmt_fprintf(f, "SIZE\n");
-    fmt_fprintf(f, " %.lf  %.lf\n", num(k.sizes.top_dia * 1000), num(k.sizes.base_dia * 1000));
-    fmt_fprintf(f, " %.lf  %.lf\n", num(j.sizes.exposure * 1000),
-                num(k.sizes.burial_depth * 1000));
+    fmt_fprintf(f, " %.lf  %.lf\n", cad_num(k.sizes.top_dia * 1000), cad_num(k.sizes.base_dia * 1000));
+    fmt_fprintf(f, " %.lf  %.lf\n", cad_num(j.sizes.exposure * 1000),
+                cad_num(k.sizes.burial_depth * 1000));
 
-    fmt_fprintf(f, "BOLT\n");
-    fmt_fprintf(f, " %ld %ld\n", j.bolt.bolt_grade, 0L);
-    fmt_fprintf(f, " %.lf %.lf %.lf\n", num(j.bolt.bolt_count), num(g_bolt_choice.dia),
-                num(g_bolt_choice.spacing));
+    cad_write_bolts(f, 0L, g_bolt_choice.dia);
 
-    fmt_fprintf(f, "DRAW\n");
-    fmt_fprintf(f, " %.lf %.lf\n", num(j.draw.draw_param), num(j.draw.row_count));
-    const long rows = draw_rows();
-    row(f, " %6.2lf", j.draw.tower_height, rows);
-    row(f, " %.lf", j.draw.opening_a, rows);
-    row(f, " %.lf", j.draw.opening_b, rows);
-    fmt_fprintf(f, "END\n");
-
-    g_ctx.out_file = nullptr;
-    if (plat_fclose_written(f) != 0) {
-        g_msg = fmt_string("写绘图数据文件(%s)出错!", g_cad_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
+    cad_write_draw_table(f, false);
+    cad_close(f);
 }
