@@ -48,4 +48,3 @@ double check_bolts() {
     return check_fail(rows >= 1 ? (double)rows : c.required_area, "地脚螺栓无法选择计算!",
                       CHECK_BOLT_CAPTION);
 }
-

@@ -1,16 +1,13 @@
 // Drawing data file kit shared by the three layouts of <job>.cad.
-#include "design/common/cad_kit.h"
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/design.h"
 #include "design/common/inclined.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
-#include "platform/tokens.h"
 
 namespace {
 

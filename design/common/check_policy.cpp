@@ -3,9 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdarg>
 #include <cstring>
-#include <string>
 
 #include "design/common/constants.h"
 #include "design/common/design.h"
@@ -78,4 +76,3 @@ void format_message(char* buf, const char* format, ...) {
     std::memcpy(buf, tmp, keep);
     buf[keep] = 0;
 }
-

@@ -1,7 +1,6 @@
 // Design program start-up: installation folder, job name, run, closing box.
 #include <cmath>
 #include <cstring>
-#include <string>
 
 #include "design/common/design.h"
 #include "platform/fmt.h"

@@ -3,14 +3,12 @@
 #include "design/common/inclined.h"
 
 #include <cmath>
-#include <string>
 
+#include "design/common/constants.h"
 #include "design/common/design.h"
 #include "design/common/tables.h"
-#include "design/common/constants.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
-#include "platform/tokens.h"
 
 TransformedLoads g_tloads;
 RotatedLoads g_rotated;

@@ -1,8 +1,6 @@
 // Job file kit: the pieces the readers of the three job layouts share.
-#include "design/common/job_kit.h"
 
 #include <cmath>
-#include <string>
 
 #include "design/common/design.h"
 #include "platform/fmt.h"

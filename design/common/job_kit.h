@@ -5,8 +5,8 @@
 #pragma once
 #include <cstdio>
 
-#include "platform/tokens.h"
 #include "design/common/job_kit.h"
+#include "platform/tokens.h"
 
 // Helpers shared by the readers of the three job layouts (slab, excavated,
 // rock).  The reader fails with "设计计算数据文件<job>有误或不完整!".

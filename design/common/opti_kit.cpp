@@ -2,19 +2,11 @@
 // candidate file writer and reader, choice of the cheapest record.
 #include "design/common/opti_kit.h"
 
-#include <cctype>
-#include <cerrno>
-#include <cmath>
-#include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "design/common/design.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
-#include "platform/tokens.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <ctime>
-#include <string>
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"

@@ -68,4 +68,3 @@ double alpha_solve_rock(double a, double b, double D, double t) {
     alpha_iterate_rock(a, b, D, t);
     return g_rock_alpha.beta;
 }
-

@@ -1,5 +1,4 @@
 // Soil formulas shared by the slab and excavated families.
-#include "design/common/soil.h"
 
 #include <algorithm>
 
@@ -13,4 +12,3 @@ double design_bearing_capacity(int weak_layer, double b, double d, double fak, d
     return fak + g_tables.bearing_fix.eta_b * gamma * (bb - 3.0) +
            g_tables.bearing_fix.eta_d * gamma_m * (dd - 0.5);
 }
-

@@ -6,13 +6,11 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
 #include "design/common/check_policy.h"
 #include "design/common/design.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
-#include "platform/tokens.h"
 
 DesignTables g_tables;
 TableScratch g_table_scratch;

@@ -1,21 +1,18 @@
 // Excavated foundations: geometry of one pass, uplift by the shear method,
 // bearing on the round base, column main bars, the flared part under
 // compression and uplift, and their report blocks.
-#include <algorithm>
 #include <cfloat>
-#include <cmath>
-#include <string>
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"
+#include "design/common/inclined.h"
 #include "design/common/report_kit.h"
 #include "design/common/results.h"
 #include "design/common/round_section.h"
 #include "design/common/soil.h"
-#include "design/dug/dug.h"
-#include "design/common/inclined.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
+#include "design/dug/dug.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 

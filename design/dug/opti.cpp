@@ -3,19 +3,11 @@
 // file.
 #include "design/dug/opti.h"
 
-#include <cmath>
 #include <cstring>
-#include <string>
 
-#include "design/common/anchor_bolts.h"
-#include "design/common/check_policy.h"
-#include "design/common/report_kit.h"
 #include "design/common/results.h"
-#include "design/common/soil.h"
-#include "design/common/design.h"
-#include "design/dug/dug.h"
 #include "design/common/tables.h"
-#include "design/common/constants.h"
+#include "design/dug/dug.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 

@@ -1,18 +1,11 @@
 // Half-excavated inclined column: run driver.
-#include "design/dug/inclined.h"
 
-#include <string>
-
-#include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"
+#include "design/common/inclined.h"
 #include "design/common/report_kit.h"
-#include "design/common/results.h"
-#include "design/common/soil.h"
-#include "design/common/design.h"
+#include "design/common/tables.h"
 #include "design/dug/dug.h"
 #include "design/dug/opti.h"
-#include "design/common/inclined.h"
-#include "design/common/tables.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -41,16 +34,7 @@ void require_angle_strengths() {
 }  // namespace
 
 void design_run_dug6() {
-    g_ctx.program_type = 6;
-    job_read_dug();
-    // A mode other than 0 or 1 would let a failing check pass as if it
-    // were an optimisation candidate.
-    const bool optimise = g_job.header.calc_mode == 0;
-    if (!optimise && g_job.header.calc_mode != 1) {
-        g_msg = fmt_string("设计计算数据文件%s中计算类型%ld有误(应为0或1)!", g_ctx.job_name,
-                           g_job.header.calc_mode);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
+    const bool optimise = design_start_dug(6);
     table_load_all_dug();
     table_load_angle();
     require_angle_strengths();
@@ -62,11 +46,5 @@ void design_run_dug6() {
     // The size section shows the job's own sizes; the checks, the drawing
     // data and the result file describe the cheapest candidate.
     if (optimise) opti_run_dug();
-    g_ctx.report_on = 1;
-    check_require_final_pass(check_all_dug());
-    report_write_concrete();
-    report_write_angle_steel();  // the inserted angle in place of anchor bolts
-    report_close();
-    cad_write_dug();
-    if (optimise) opti_write_result_dug();
+    design_finish_dug(check_all_dug, optimise);
 }

@@ -1,19 +1,11 @@
 // Excavated foundations: the design tables of the shear method (cone
 // tangent, bearing-capacity coefficients Mb/Md/Mc, uplift coefficients A1
 // and A2) and the table set of the excavated programs.
-#include <cmath>
-#include <string>
 
-#include "design/common/anchor_bolts.h"
-#include "design/common/check_policy.h"
-#include "design/common/report_kit.h"
-#include "design/common/results.h"
-#include "design/common/soil.h"
-#include "design/dug/dug.h"
 #include "design/common/tables.h"
+#include "design/dug/dug.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
-#include "platform/tokens.h"
 
 DugTables g_dug_tables;
 

@@ -6,20 +6,14 @@
 #include <cstring>
 
 #include "design/common/anchor_bolts.h"
-#include "design/common/check_policy.h"
-#include "design/common/report_kit.h"
-#include "design/common/results.h"
-#include "design/common/soil.h"
 #include "design/common/design.h"
-#include "design/rock/rock.h"
 #include "design/common/tables.h"
-#include "design/common/constants.h"
+#include "design/rock/rock.h"
 #include "platform/plat.h"
 
 OptiRockState g_opti_rock;
 
 namespace {
-
 
 // Numbers of one candidate record: cost, three quantities, top and bottom
 // diameter, exposure, burial depth.

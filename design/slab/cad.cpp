@@ -1,21 +1,13 @@
 // Drawing data file writer (slab family).
-#include "design/slab/cad.h"
 
 #include <cmath>
-#include <cstring>
-#include <string>
 
-#include "design/slab/check_strength.h"
-#include "design/slab/checks.h"
-#include "design/common/design.h"
-#include "design/slab/geometry.h"
-#include "design/common/inclined.h"
-#include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
 #include "design/common/cad_kit.h"
+#include "design/common/tables.h"
+#include "design/slab/checks.h"
+#include "design/slab/geometry.h"
 #include "platform/fmt.h"
-#include "platform/plat.h"
-#include "platform/tokens.h"
 
 long cad_type_code() {
     const long code = g_job.header.type_code;

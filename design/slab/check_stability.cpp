@@ -7,13 +7,12 @@
 // the unit weights: gamma_s of the uplift soil, the soil's buoyant weight
 // below water, plain concrete for stepped foundations (type 1) and
 // reinforced concrete for every other type.
-#include <cmath>
 
-#include "design/slab/checks.h"
-#include "design/slab/geometry.h"
+#include "design/common/soil.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
-#include "design/common/soil.h"
+#include "design/slab/checks.h"
+#include "design/slab/geometry.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 

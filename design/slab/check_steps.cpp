@@ -8,15 +8,11 @@
 // reached or a section fails, before that section is judged: it holds the
 // sections evaluated so far, a failing one with ">" and the failure line,
 // so that the report of a failing run ends with that line.
-#include <cmath>
-#include <string>
 
-#include "design/slab/checks.h"
-#include "design/slab/geometry.h"
 #include "design/common/tables.h"
+#include "design/slab/checks.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
-#include "platform/tokens.h"
 
 StepResults g_steps;
 

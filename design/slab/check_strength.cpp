@@ -5,24 +5,15 @@
 
 #include "design/common/report_kit.h"
 
-#include <cfloat>
-#include <cmath>
-#include <cstdarg>
-#include <cstring>
-
-#include "design/slab/checks.h"
-#include "design/common/design.h"
-#include "design/slab/geometry.h"
 #include "design/common/inclined.h"
-#include "design/common/opti_kit.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
+#include "design/slab/checks.h"
+#include "design/slab/geometry.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
-
 namespace {
-
 
 // Captions: the column check speaks as the optimiser, the plate checks as
 // the optimising design program, punching and shear as the design program.
@@ -221,8 +212,6 @@ void choose_layer_dia(double* dia, double (*evaluate)(), const BarLayerResults* 
 }
 
 }  // namespace
-
-// ---- Shared helpers -------------------------------------------------------
 
 // ---- Column main bars -----------------------------------------------------
 

@@ -7,16 +7,13 @@
 // that every step section stays within the allowable base pressure of its
 // height/projection ratio (T_B9410.txt) and that the concrete of every step
 // carries the uplift shear at the step's face.
-#include <algorithm>
 
-#include "design/slab/check_strength.h"
-#include "design/slab/checks.h"
-#include "design/common/design.h"
-#include "design/slab/geometry.h"
-#include "design/common/tables.h"
-#include "design/slab/variants.h"
 #include "design/common/anchor_bolts.h"
 #include "design/common/report_kit.h"
+#include "design/common/tables.h"
+#include "design/slab/check_strength.h"
+#include "design/slab/checks.h"
+#include "design/slab/geometry.h"
 #include "platform/plat.h"
 
 namespace {

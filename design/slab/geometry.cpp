@@ -6,14 +6,12 @@
 // w_i = w_(i-1) + 2 x outstand i.
 #include "design/slab/geometry.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "design/common/constants.h"
 #include "design/common/design.h"
 #include "design/common/tables.h"
-#include "design/common/constants.h"
 #include "platform/plat.h"
-
 
 namespace {
 

@@ -6,7 +6,6 @@
 #pragma once
 #include "design/common/results.h"
 
-
 // Fills g_geom.  Returns 0, or 3 when ht/B exceeds 4.5 in an optimisation
 // run (a check run ends with "ht/B > 4.5").  A check run whose burial depth
 // is below the minimum ends with "基础埋深 < 最小埋深!".

@@ -1,14 +1,9 @@
 // Job file reader, slab-family layout (the shared pieces: job_kit.h).
 // Lengths are millimetres in the file and metres in memory.
-#include <cmath>
-#include <cstring>
-#include <string>
 
 #include "design/common/design.h"
 #include "design/common/job_kit.h"
-#include "platform/fmt.h"
 #include "platform/plat.h"
-#include "platform/tokens.h"
 
 namespace {
 

@@ -3,21 +3,16 @@
 // result file.
 #include "design/slab/opti.h"
 
-#include <cmath>
 #include <cstring>
 
-#include "design/slab/check_strength.h"
-#include "design/slab/checks.h"
-#include "design/common/design.h"
-#include "design/slab/geometry.h"
 #include "design/common/tables.h"
-#include "design/common/constants.h"
+#include "design/slab/checks.h"
+#include "design/slab/geometry.h"
 #include "platform/plat.h"
 
 OptiState g_opti;
 
 namespace {
-
 
 // Largest number of step values written per record line.
 long record_steps() {

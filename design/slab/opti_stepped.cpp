@@ -2,12 +2,10 @@
 // base width, grid search over base width, column width and depth.
 #include "design/slab/opti_stepped.h"
 
-#include <cmath>
-
 #include "design/common/design.h"
+#include "design/common/tables.h"
 #include "design/slab/geometry.h"
 #include "design/slab/opti.h"
-#include "design/common/tables.h"
 #include "design/slab/variants.h"
 
 OptiSteppedRanges g_opti_stepped;

@@ -1,19 +1,12 @@
 // Calculation report of the slab family: the input data and the sizes.
-#include "design/slab/report.h"
 
 #include "design/common/report_kit.h"
 
-#include <cstring>
-#include <ctime>
-#include <string>
-
 #include "design/common/design.h"
-#include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/slab/geometry.h"
 #include "platform/fmt.h"
-#include "platform/plat.h"
-#include "platform/tokens.h"
 
 void report_write_input() {
     FILE* f = g_ctx.out_file;
@@ -131,4 +124,3 @@ void report_write_sizes() {
     }
     report_write_openings(f);
 }
-

@@ -1,15 +1,13 @@
 // Run driver of the slab straight-column programs (plain 2 and sunk into a
 // slope 21): the template's run with their own check sequence, no
 // inclined-column steps and the template optimiser.
+#include "design/common/tables.h"
 #include "design/slab/cad.h"
 #include "design/slab/checks.h"
-#include "design/common/design.h"
 #include "design/slab/geometry.h"
 #include "design/slab/opti.h"
 #include "design/slab/report.h"
-#include "design/common/tables.h"
 #include "design/slab/variants.h"
-#include "design/common/check_policy.h"
 
 void design_run_slab_column(long program_type) {
     g_ctx.program_type = program_type;

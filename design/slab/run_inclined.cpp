@@ -1,13 +1,12 @@
 // Run driver of the slab inclined-column programs (plain 3, sunk 31,
 // anchor-bolted 32): they differ only in their own type code.
+#include "design/common/inclined.h"
+#include "design/common/tables.h"
 #include "design/slab/cad.h"
 #include "design/slab/checks.h"
-#include "design/common/design.h"
 #include "design/slab/geometry.h"
-#include "design/common/inclined.h"
 #include "design/slab/opti.h"
 #include "design/slab/report.h"
-#include "design/common/tables.h"
 
 void design_run_slab_inclined(long program_type) {
     g_ctx.program_type = program_type;

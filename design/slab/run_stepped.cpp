@@ -1,16 +1,14 @@
 // Run driver of the stepped straight-column program (type 1; jobs coded 1
 // and 10): plain-concrete steps, so no plate tables, its own check sequence
 // and its own optimiser, which lays the steps out from the base width.
+#include "design/common/tables.h"
 #include "design/slab/cad.h"
 #include "design/slab/checks.h"
-#include "design/common/design.h"
 #include "design/slab/geometry.h"
 #include "design/slab/opti.h"
 #include "design/slab/opti_stepped.h"
 #include "design/slab/report.h"
-#include "design/common/tables.h"
 #include "design/slab/variants.h"
-#include "design/common/check_policy.h"
 
 void design_run_stepped() {
     g_ctx.program_type = 1;

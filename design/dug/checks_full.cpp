@@ -1,21 +1,16 @@
-// Fully excavated foundation: run driver, round-column reinforcement, the
-// bearing check of the laterally bedded column and the column report lines.
+// Fully excavated foundation (type 4): the round-column reinforcement, the
+// bearing check of the laterally bedded column, the column report lines and
+// the check sequence.
 #include "design/dug/full.h"
-
-#include <cmath>
-#include <string>
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"
-#include "design/common/report_kit.h"
 #include "design/common/results.h"
+#include "design/common/round_section.h"
 #include "design/common/soil.h"
+#include "design/common/tables.h"
 #include "design/dug/dug.h"
 #include "design/dug/opti.h"
-#include "design/common/opti_kit.h"
-#include "design/common/round_section.h"
-#include "design/common/tables.h"
-#include "design/common/tolerance.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -25,15 +20,6 @@ ElasticColumnResults g_elastic_column;
 namespace {
 
 #define COLUMN_CAPTION "基础优化设计"
-
-std::string g_msg;
-
-// A value that a formula divides by: the job must give it positive.
-void require_job_value(double v, const char* what) {
-    if (v > 0.0) return;
-    g_msg = fmt_string("设计计算数据文件%s中%s = %g，不能为0或负数!", g_ctx.job_name, what, v);
-    plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-}
 
 }  // namespace
 
@@ -221,7 +207,7 @@ double check_bearing_elastic_column() {
     return 0.0;
 }
 
-// ---- Sequence and run ---------------------------------------------------------
+// ---- Sequence -----------------------------------------------------------------
 
 double check_all_full_dug() {
     if (check_uplift_dug() != 0.0) return CHECK_FAILED_STABILITY;
@@ -232,85 +218,4 @@ double check_all_full_dug() {
     if (check_bolts() != 0.0) return CHECK_FAILED_STRENGTH;
     design_outer_extent();
     return CHECK_PASSED;
-}
-
-// ---- Size search -------------------------------------------------------------
-
-void opti_search_full_dug() {
-    DugOptiRanges& r = g_dug_opti.ranges;
-    DugSizes& s = g_dug.sizes;
-    s.cylinder_height = s.column_height;
-    s.frustum_height = r.frustum_height.lo;
-    s.plate_height = 0.1;
-    if (s.exposure < 0.2) s.exposure = 0.2;
-    if (g_tables.limits.min_depth > r.depth.lo) r.depth.lo = g_tables.limits.min_depth;
-
-    long nf = opti_grid_count(r.frustum_height.lo, r.frustum_height.hi);
-    long nd = opti_grid_count(r.column_dia.lo, r.column_dia.hi);
-    if (nf > FULL_DUG_OPTI_PASSES) nf = FULL_DUG_OPTI_PASSES;
-    if (nd > FULL_DUG_OPTI_PASSES) nd = FULL_DUG_OPTI_PASSES;
-    for (long a = 0; a < nf; ++a) {
-        s.frustum_height = opti_grid_value(r.frustum_height.lo, a);
-        for (long b = 0; b < nd; ++b) {
-            const double dia = opti_grid_value(r.column_dia.lo, b);
-            const double below = s.frustum_height + s.plate_height;
-            s.base_dia = dia + 2.0 * below;
-            s.column_dia = s.cylinder_dia = dia;
-            s.column_height = s.cylinder_height = r.depth.lo - below + s.exposure;
-            opti_try_depths_dug(below);
-        }
-    }
-    opti_end_search_dug();
-}
-
-void opti_run_full_dug() {
-    g_dug_opti.check_sequence = check_all_full_dug;
-    // Column diameter, a pair this foundation does not use, frustum height,
-    // burial depth (mm).
-    OptiRange r[4];
-    opti_read_ranges(DUG_OPTI_RANGE_FILE, OPTI_RANGE_CAPTION, r, 4);
-    DugOptiRanges& o = g_dug_opti.ranges;
-    o.column_dia = r[0];
-    o.cylinder_term = OptiRange{0.0, 0.0};
-    o.frustum_height = r[2];
-    o.depth = r[3];
-    opti_begin_candidates_dug();
-    opti_search_full_dug();
-    opti_pick_best_dug();
-    opti_confirm_choice_dug();
-}
-
-// ---- Run ----------------------------------------------------------------------
-
-void design_run_full_dug() {
-    g_ctx.program_type = 4;
-    job_read_dug();
-    const bool optimise = g_job.header.calc_mode == 0;
-    // A mode other than 0 or 1 would let a failing check pass as an
-    // optimisation candidate.
-    if (!optimise && g_job.header.calc_mode != 1) {
-        g_msg = fmt_string("设计计算数据文件%s中计算类型%ld有误(应为0或1)!", g_ctx.job_name,
-                           g_job.header.calc_mode);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-    // The column formulas divide by these (the search chooses the diameter).
-    if (!optimise) require_job_value(g_dug.sizes.column_dia, "主柱直径");
-    require_job_value(g_dug.ground.soil_m, "地基系数m");
-    require_job_value(g_job.loads.te, "上拔力Te");
-    table_load_all_dug();
-    design_derive_geometry_dug();
-    if (optimise) opti_run_full_dug();
-    // Silent pass: every derived value of the final sizes in place.
-    g_ctx.report_on = 0;
-    check_all_full_dug();
-    report_open();
-    report_write_input_dug();
-    report_write_sizes_dug();
-    g_ctx.report_on = 1;
-    check_require_final_pass(check_all_full_dug());
-    report_write_concrete();
-    report_write_tail();
-    report_close();
-    cad_write_dug();
-    if (optimise) opti_write_result_dug();
 }
