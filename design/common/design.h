@@ -132,7 +132,12 @@ extern DesignJob g_job;
 // i < n + 1, so 2.5 stands for three and 0.5 for one.
 long design_count(double n);
 
-// Resets the whole design state (tests, and start of a run).
+// Clears the state every design family shares: g_ctx, g_job, the tables,
+// the anchor-bolt choice, the check-pass results (results.h), the inclined
+// column's loads and angle results and the round-section coefficients.
+// Called at the start of a run; a test or a second run in the same process
+// calls its family's reset (slab_reset, dug_reset, rock_reset), which calls
+// this one.
 void design_reset();
 
 // Builds g_ctx.out_path from a prefix and a suffix; a name that does not fit

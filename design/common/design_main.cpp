@@ -2,7 +2,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/common/anchor_bolts.h"
 #include "design/common/design.h"
+#include "design/common/inclined.h"
+#include "design/common/results.h"
+#include "design/common/round_section.h"
+#include "design/common/tables.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -26,8 +31,17 @@ long design_count(double n) {
 }
 
 void design_reset() {
-    std::memset(&g_ctx, 0, sizeof g_ctx);
-    std::memset(&g_job, 0, sizeof g_job);
+    g_ctx = DesignContext{};
+    g_job = DesignJob{};
+    table_reset();
+    g_bolt_choice = BoltChoice{};
+    g_geom = DesignGeometry{};
+    g_vol = DesignVolumes{};
+    g_strength = StrengthResults{};
+    g_tloads = TransformedLoads{};
+    g_rotated = RotatedLoads{};
+    g_angle_steel = AngleSteelResults{};
+    g_rock_alpha = RockAlphaState{};
 }
 
 void design_build_path(const char* prefix, const char* suffix) {

@@ -112,6 +112,8 @@ double cad_view_scale_dug(char kind);
 // ---- Tables -----------------------------------------------------------------
 
 void table_load_all_dug();
+// Clears the excavated tables (g_dug_tables and the A1/A2 table read last).
+void table_reset_dug();
 double table_read_b6211();
 double table_read_b6232(double phi);  // reads the file, returns the value for phi
 void table_read_b7230(double phi);    // sets g_dug_tables.mb/md/mc

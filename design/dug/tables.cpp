@@ -159,6 +159,11 @@ double table_uplift_coefficient(int k, double ht, double d) {
     return table_read_uplift_a(k, lambda, phi);
 }
 
+void table_reset_dug() {
+    g_dug_tables = DugTables{};
+    g_uplift = UpliftTable{};
+}
+
 void table_load_all_dug() {
     const double phi = g_dug.ground.friction_angle;
     table_read_gamma_f();

@@ -51,13 +51,6 @@ double depth_search(double load, double* h, F resistance) {
 
 }  // namespace
 
-void rock_reset() {
-    std::memset(&g_rock_job, 0, sizeof g_rock_job);
-    std::memset(&g_rock, 0, sizeof g_rock);
-    std::memset(&g_rock_column, 0, sizeof g_rock_column);
-    std::memset(&g_rock_alpha, 0, sizeof g_rock_alpha);
-}
-
 // ---- Sequence -------------------------------------------------------------
 
 double check_all_rock() {

@@ -17,6 +17,7 @@
 // deficit load - resistance (positive).  In a check run (calc mode 1) a
 // failing check shows its message and ends the program with exit code 1.
 #pragma once
+#include "design/rock/run_state.h"
 #include "design/common/round_section.h"
 
 // Rock parameters of the ground (kPa).
@@ -78,8 +79,6 @@ struct RockColumnResults {
 };
 extern RockColumnResults g_rock_column;
 
-// Clears g_rock_job, g_rock, g_rock_column and g_rock_alpha.
-void rock_reset();
 
 // ---- Run, job file, tables ------------------------------------------------
 

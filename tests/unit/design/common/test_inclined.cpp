@@ -32,7 +32,6 @@ class TransformLoads : public testing::Test {
 protected:
     void SetUp() override {
         design_reset();
-        table_reset();
     }
 };
 
@@ -116,7 +115,6 @@ class AngleCheck : public testing::Test {
 protected:
     void SetUp() override {
         design_reset();
-        table_reset();
         std::strcpy(g_ctx.job_name, "C:\\jobs\\a.dat");
         JobAngle& a = g_job.angle;
         a.angle_grade = 2351;

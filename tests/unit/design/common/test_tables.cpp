@@ -38,7 +38,6 @@ protected:
         root = h_make_root(false);
         setenv("TFD_ROOT", root.c_str(), 1);
         design_reset();
-        table_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
     }
     void TearDown() override { h_cleanup(root); }
@@ -340,7 +339,6 @@ protected:
         root = h_make_root(true);
         setenv("TFD_ROOT", root.c_str(), 1);
         design_reset();
-        table_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
     }
     void TearDown() override { h_cleanup(root); }

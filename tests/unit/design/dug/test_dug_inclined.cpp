@@ -24,6 +24,7 @@
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
+#include "design/dug/run_state.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "drawing/types/front.h"
@@ -39,14 +40,7 @@ protected:
     void SetUp() override {
         root = h_make_root(true);
         setenv("TFD_ROOT", root.c_str(), 1);
-        design_reset();
-        table_reset();
-        g_dug = DugJob{};
-        g_dug_tables = DugTables{};
-        g_dug_results = DugResults{};
-        g_strength = StrengthResults{};
-        g_tloads = TransformedLoads{};
-        g_angle_steel = AngleSteelResults{};
+        dug_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\t.dat");
         g_ctx.program_type = 6;

@@ -10,6 +10,7 @@
 #include "design/common/design.h"
 #include "design/dug/dug.h"
 #include "design/slab/geometry.h"
+#include "design/dug/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -20,8 +21,7 @@ protected:
     void SetUp() override {
         root = h_make_root(true);
         setenv("TFD_ROOT", root.c_str(), 1);
-        design_reset();
-        g_dug = DugJob{};
+        dug_reset();
         std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\t.dat");
         sample = h_read(h_host(root, "C:\\TFD\\jobs\\dug5.dat"));
     }

@@ -21,6 +21,7 @@
 #include "design/dug/opti.h"
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
+#include "design/dug/run_state.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
 
@@ -68,12 +69,7 @@ protected:
         root = h_make_root(false);
         setenv("TFD_ROOT", root.c_str(), 1);
         program = root + "/c/TFD/program";
-        design_reset();
-        table_reset();
-        opti_reset_dug();
-        std::memset(&g_dug, 0, sizeof g_dug);
-        std::memset(&g_dug_geom, 0, sizeof g_dug_geom);
-        std::memset(&g_strength, 0, sizeof g_strength);
+        dug_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         g_ctx.program_type = 5;
         g_job.header.type_code = 5;

@@ -18,6 +18,7 @@
 #include "design/dug/dug.h"
 #include "design/dug/full.h"
 #include "design/common/tables.h"
+#include "design/dug/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -30,14 +31,7 @@ protected:
     void SetUp() override {
         root = h_make_root(true);
         setenv("TFD_ROOT", root.c_str(), 1);
-        design_reset();
-        table_reset();
-        g_dug = DugJob{};
-        g_dug_tables = DugTables{};
-        g_dug_results = DugResults{};
-        g_strength = StrengthResults{};
-        g_round_column = RoundColumnResults{};
-        g_elastic_column = ElasticColumnResults{};
+        dug_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\t.dat");
         g_ctx.program_type = 4;

@@ -17,6 +17,7 @@
 #include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
 #include "design/common/report_kit.h"
+#include "design/rock/run_state.h"
 #include "platform/plat.h"
 
 namespace {
@@ -26,10 +27,7 @@ const double PI = 3.14159265358927;
 class RockCheck : public testing::Test {
 protected:
     void SetUp() override {
-        design_reset();
-        table_reset();
         rock_reset();
-        g_bolt_choice = BoltChoice{};
         g_job.header.calc_mode = 0;
         g_job.header.type_code = 7;
         g_tables.gamma_f.gamma_f = 1.1;

@@ -15,6 +15,7 @@
 #include "design/rock/rock.h"
 #include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
+#include "design/rock/run_state.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "drawing/types/front.h"
@@ -28,10 +29,7 @@ protected:
     void SetUp() override {
         root = h_make_root(false);
         ASSERT_FALSE(root.empty());
-        design_reset();
-        table_reset();
         rock_reset();
-        g_bolt_choice = BoltChoice{};
         std::snprintf(g_ctx.job_name, sizeof g_ctx.job_name, "%s/job.dat", root.c_str());
         DesignJob& j = g_job;
         j.header.load_kind = 1;

@@ -24,6 +24,7 @@
 #include "design/rock/opti.h"
 #include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
+#include "design/rock/run_state.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
 
@@ -77,11 +78,7 @@ protected:
         root = h_make_root(false);
         setenv("TFD_ROOT", root.c_str(), 1);
         program = root + "/c/TFD/program";
-        design_reset();
-        table_reset();
         rock_reset();
-        opti_reset_rock();
-        g_bolt_choice = BoltChoice{};
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         g_ctx.program_type = 7;
         g_job.header.type_code = 7;

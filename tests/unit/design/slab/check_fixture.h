@@ -27,6 +27,7 @@
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
+#include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 
 namespace check_test {
@@ -73,14 +74,7 @@ protected:
         write_table(root, "T_Bolt.txt", "3\n16 157 100\n20 245 120\n24 353 140\n");
         write_table(root, "T_B5023.txt", "1\n35 160\n");
 
-        design_reset();
-        table_reset();
-        g_stability = StabilityResults{};
-        g_steps = StepResults{};
-        g_bolt_choice = BoltChoice{};
-        g_geom = DesignGeometry{};
-        g_vol = DesignVolumes{};
-        g_strength = StrengthResults{};
+        slab_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\t.dat");
         g_ctx.program_type = 2;

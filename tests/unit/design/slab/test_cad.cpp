@@ -13,6 +13,7 @@
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
+#include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -22,12 +23,7 @@ protected:
     std::string root;
     void SetUp() override {
         root = h_make_root(false);
-        design_reset();
-        table_reset();
-        g_geom = DesignGeometry{};
-        g_strength = StrengthResults{};
-        g_bolt_choice = BoltChoice{};
-        g_angle_steel = AngleSteelResults{};
+        slab_reset();
         std::string job = root + "/J7.dat";
         ASSERT_LT(job.size(), sizeof g_ctx.job_name);
         std::strcpy(g_ctx.job_name, job.c_str());

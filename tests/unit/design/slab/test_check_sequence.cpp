@@ -5,6 +5,7 @@
 #include "design/common/inclined.h"
 #include "design/common/anchor_bolts.h"
 #include "design/common/report_kit.h"
+#include "design/slab/run_state.h"
 #include "tests/unit/design/slab/check_fixture.h"
 
 namespace {
@@ -144,14 +145,7 @@ protected:
     void SetUp() override {
         root = h_make_root(true);
         setenv("TFD_ROOT", root.c_str(), 1);
-        design_reset();
-        table_reset();
-        g_stability = StabilityResults{};
-        g_steps = StepResults{};
-        g_bolt_choice = BoltChoice{};
-        g_geom = DesignGeometry{};
-        g_vol = DesignVolumes{};
-        g_strength = StrengthResults{};
+        slab_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\slab3.dat");
         g_ctx.program_type = 3;

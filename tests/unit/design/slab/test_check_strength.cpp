@@ -19,6 +19,7 @@
 #include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -50,11 +51,7 @@ protected:
     FILE* report = nullptr;
 
     void SetUp() override {
-        design_reset();
-        table_reset();
-        std::memset(&g_geom, 0, sizeof g_geom);
-        std::memset(&g_tloads, 0, sizeof g_tloads);
-        std::memset(&g_strength, 0, sizeof g_strength);
+        slab_reset();
         std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\t.dat");
         g_job.header.type_code = 2;
         g_job.header.calc_mode = 0;

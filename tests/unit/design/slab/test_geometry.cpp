@@ -10,6 +10,7 @@
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
 #include "design/common/soil.h"
+#include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -28,8 +29,7 @@ std::string re(const std::string& s) {
 class Geometry : public testing::Test {
 protected:
     void SetUp() override {
-        design_reset();
-        table_reset();
+        slab_reset();
         g_job.header.type_code = 2;
         g_job.header.calc_mode = 1;
         g_tables.limits.min_depth = 0.5;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "design/common/design.h"
+#include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         root = h_make_root(false);
         setenv("TFD_ROOT", root.c_str(), 1);
-        design_reset();
+        slab_reset();
     }
     void TearDown() override { h_cleanup(root); }
     void read(const JobText& j, long program_type) {
@@ -91,7 +92,7 @@ TEST_F(JobRead, CodeMappingSetsFlagsAndReadsTheBlocksOfTheFirstCode) {
         {"32", 32, 0, 1, 0, 1, 3}, {"2", 2, 0, 0, 0, 0, 2},  {"21", 21, 0, 0, 0, 0, 21},
     };
     for (const Case& c : cases) {
-        design_reset();
+        slab_reset();
         JobText j;
         j.code = c.code;
         j.steps = "2\n400 300\n400 400";  // stepped jobs need outstand <= height

@@ -19,6 +19,7 @@
 #include "design/slab/geometry.h"
 #include "design/slab/opti.h"
 #include "design/common/tables.h"
+#include "design/slab/run_state.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
 
@@ -88,12 +89,7 @@ protected:
         root = h_make_root(false);
         setenv("TFD_ROOT", root.c_str(), 1);
         program = root + "/c/TFD/program";
-        design_reset();
-        table_reset();
-        opti_reset();
-        std::memset(&g_strength, 0, sizeof g_strength);
-        std::memset(&g_geom, 0, sizeof g_geom);
-        std::memset(&g_vol, 0, sizeof g_vol);
+        slab_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         g_ctx.program_type = 3;
         g_job.header.type_code = 3;

@@ -13,6 +13,7 @@
 #include "design/slab/report.h"
 #include "design/common/tables.h"
 #include "design/common/report_kit.h"
+#include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -23,10 +24,7 @@ protected:
     void SetUp() override {
         root = h_make_root(false);
         setenv("SOURCE_DATE_EPOCH", "1700000000", 1);  // 2023-11-14 22:13:20 UTC
-        design_reset();
-        table_reset();
-        g_geom = DesignGeometry{};
-        g_tloads = TransformedLoads{};
+        slab_reset();
         std::string job = root + "/R1.dat";
         ASSERT_LT(job.size(), sizeof g_ctx.job_name);
         std::strcpy(g_ctx.job_name, job.c_str());

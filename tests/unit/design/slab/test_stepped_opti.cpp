@@ -18,6 +18,7 @@
 #include "design/slab/opti.h"
 #include "design/slab/opti_stepped.h"
 #include "design/common/tables.h"
+#include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -40,7 +41,7 @@ struct LayoutCase {
 
 class StepLayout : public testing::Test {
 protected:
-    void SetUp() override { design_reset(); }
+    void SetUp() override { slab_reset(); }
 };
 
 TEST_F(StepLayout, RemainderTableCaseByCase) {
@@ -229,13 +230,7 @@ protected:
         root = h_make_root(false);
         setenv("TFD_ROOT", root.c_str(), 1);
         program = root + "/c/TFD/program";
-        design_reset();
-        table_reset();
-        opti_reset();
-        std::memset(&g_strength, 0, sizeof g_strength);
-        std::memset(&g_geom, 0, sizeof g_geom);
-        std::memset(&g_vol, 0, sizeof g_vol);
-        std::memset(&g_opti_stepped, 0, sizeof g_opti_stepped);
+        slab_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         g_ctx.program_type = 1;
         g_job.header.type_code = 1;
