@@ -93,6 +93,16 @@ void job_read_soil_layers(TokenReader* r) {
     job_read_array(r, g.layer_unit_weight, layers);
 }
 
+void job_read_water_and_weak_layer(TokenReader* r) {
+    JobGround& g = g_job.ground;
+    g.buoyant_weight = tok_double(r);
+    g.water_high = tok_double(r);
+    g.water_low = tok_double(r);
+    g.weak_depth = tok_double(r);
+    g.weak_fa = tok_double(r);
+    g.spread_angle = tok_double(r);
+}
+
 void job_read_bolts(TokenReader* r) {
     char word[DESIGN_NAME_SIZE];
     tok_word(r, word, sizeof word);

@@ -35,6 +35,10 @@ void job_read_header(TokenReader* r);
 // bearing correction code, fak, the layer count and the layers' thicknesses
 // and unit weights (slab and excavated layouts).
 void job_read_soil_layers(TokenReader* r);
+// The last values of the soil section (slab and excavated layouts): the
+// buoyant unit weight, the high and low water levels, the weak layer's
+// depth, bearing capacity and spread angle.
+void job_read_water_and_weak_layer(TokenReader* r);
 // The anchor-bolt section: its word, the bolt grade, count and diameter.
 void job_read_bolts(TokenReader* r);
 // The inserted-angle section of an inclined column (slab and excavated

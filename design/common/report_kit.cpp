@@ -115,6 +115,31 @@ void report_write_column_loads(FILE* f) {
     fmt_fprintf(f, "   Ty'= %7.2lf kN\n", t.ty_t);
 }
 
+void report_write_bearing_fix(FILE* f) {
+    fmt_fprintf(f, "   承载力修正系数：%ld", g_job.ground.bearing_fix_code);
+    fmt_fprintf(f, "（宽度修正：%4.2lf", g_tables.bearing_fix.eta_b);
+    fmt_fprintf(f, " 深度修正：%4.2lf ）\n", g_tables.bearing_fix.eta_d);
+}
+
+void report_write_calc_mode(FILE* f, bool line_end) {
+    const bool optimise = g_job.header.calc_mode == 0;
+    if (line_end) fmt_fprintf(f, optimise ? "   计算类型: 优化计算\n" : "   计算类型: 校验计算\n");
+    else fmt_fprintf(f, optimise ? "   计算类型: 优化计算" : "   计算类型: 校验计算");
+}
+
+void report_write_gamma_f(FILE* f) {
+    fmt_fprintf(f, "   基础附加分项系数：%ld", g_job.materials.gamma_f_code);
+    fmt_fprintf(f, "（γf = %4.1lf）\n", g_tables.gamma_f.gamma_f);
+}
+
+void report_write_round_bar_area(FILE* f, double required, double provided, double count) {
+    if (required < provided)
+        fmt_fprintf(f, "      (As = %.lf mm^2 < %.lfmm^2  N = %.lf )\n", required, provided, count);
+    else
+        fmt_fprintf(f, "      (As = %.lf mm^2 > %.lfmm^2  N = %.lf 不满足)\n", required, provided,
+                    count);
+}
+
 // ---- Sizes ------------------------------------------------------------------
 
 void report_write_sizes_heading(FILE* f) {

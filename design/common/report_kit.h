@@ -38,6 +38,14 @@ void report_write_input_opening(FILE* f);
 void report_write_column_loads(FILE* f);
 // The weak-layer lines of the input section (shared by every layout).
 void report_write_weak_layer();
+// The bearing correction code with its width and depth factors (slab and
+// excavated layouts).
+void report_write_bearing_fix(FILE* f);
+// "计算类型" with the calculation mode; line_end ends the line (excavated and
+// rock layouts), else the next item continues it (slab layout).
+void report_write_calc_mode(FILE* f, bool line_end);
+// The gamma_f code of the job with its factor (slab and rock layouts).
+void report_write_gamma_f(FILE* f);
 
 // The "基础尺寸" heading, and the closing lines of every size section: the
 // front and side root openings.
@@ -49,6 +57,9 @@ void report_write_openings(FILE* f);
 // ratio of T_Design.txt; met_sign is the relation printed then (the slab
 // layout writes ">=", the excavated one ">").
 void report_write_square_column_bars(FILE* f, bool ratio_met, const char* met_sign);
+// The steel area line of a round column (required against provided, bar
+// count n), shared by the fully excavated and the rock high column.
+void report_write_round_bar_area(FILE* f, double required, double provided, double count);
 // "   主筋种类：235" and its siblings for a steel kind code.
 const char* report_bar_steel_text(long kind);
 

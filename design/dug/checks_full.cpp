@@ -5,6 +5,7 @@
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"
+#include "design/common/report_kit.h"
 #include "design/common/results.h"
 #include "design/common/round_section.h"
 #include "design/common/soil.h"
@@ -142,12 +143,7 @@ void report_write_round_column_bars() {
     else
         fmt_fprintf(f, "   配筋率: %5.4lf%% < %4.3lf%% 不满足", c.ratio, c.min_ratio);
     fmt_fprintf(f, "\n");
-    if (c.required_area < c.provided_area)
-        fmt_fprintf(f, "      (As = %.lf mm^2 < %.lfmm^2  N = %.lf )\n", c.required_area,
-                    c.provided_area, c.bar_count);
-    else
-        fmt_fprintf(f, "      (As = %.lf mm^2 > %.lfmm^2  N = %.lf 不满足)\n", c.required_area,
-                    c.provided_area, c.bar_count);
+    report_write_round_bar_area(f, c.required_area, c.provided_area, c.bar_count);
 }
 
 // ---- Bearing of the bedded column -------------------------------------------

@@ -98,6 +98,8 @@ bool design_start_dug(long program_type);
 void design_finish_dug(double (*check_sequence)(), bool optimise);
 // Reads the excavated job layout (types 4, 5 and 6) into g_job and g_dug.
 void job_read_dug();
+// Opens the report and writes its header, input and size sections.
+void report_write_head_dug();
 // "原始数据" and "基础尺寸" sections of the excavated report.
 void report_write_input_dug();
 void report_write_sizes_dug();

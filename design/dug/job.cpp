@@ -45,12 +45,7 @@ void job_read_dug() {
     d.ground.soil_m = tok_double(&r);
     d.ground.cone_depth = tok_double(&r);
     d.ground.saturation = tok_double(&r);
-    j.ground.buoyant_weight = tok_double(&r);
-    j.ground.water_high = tok_double(&r);
-    j.ground.water_low = tok_double(&r);
-    j.ground.weak_depth = tok_double(&r);
-    j.ground.weak_fa = tok_double(&r);
-    j.ground.spread_angle = tok_double(&r);
+    job_read_water_and_weak_layer(&r);
 
     tok_word(&r, word, sizeof word);
     j.materials.gamma_f_code = tok_long(&r);

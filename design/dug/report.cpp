@@ -19,9 +19,7 @@ void report_write_input_dug() {
     fmt_fprintf(f, "2、地质参数:\n");
     fmt_fprintf(f, "   土的类别：%ld", j.ground.soil_class);
     fmt_fprintf(f, "\n");
-    fmt_fprintf(f, "   承载力修正系数：%ld", j.ground.bearing_fix_code);
-    fmt_fprintf(f, "（宽度修正：%4.2lf", g_tables.bearing_fix.eta_b);
-    fmt_fprintf(f, " 深度修正：%4.2lf ）\n", g_tables.bearing_fix.eta_d);
+    report_write_bearing_fix(f);
     fmt_fprintf(f, "   地基基本承载力: %.lf kPa", j.ground.fak);
     fmt_fprintf(f, "  土的内摩阻角: φ= %.lf°\n", d.ground.friction_angle);
     fmt_fprintf(f, "   土壤凝聚力：c = %.lf kPa", d.ground.cohesion);
@@ -56,8 +54,7 @@ void report_write_input_dug() {
     fmt_fprintf(f, "\n");
 
     fmt_fprintf(f, "4、其它:\n");
-    if (j.header.calc_mode == 0) fmt_fprintf(f, "   计算类型: 优化计算\n");
-    else fmt_fprintf(f, "   计算类型: 校验计算\n");
+    report_write_calc_mode(f, true);
     fmt_fprintf(f, "   基础附加分项系数γf：%6.2lf", g_tables.gamma_f.gamma_f);
 }
 

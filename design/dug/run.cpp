@@ -13,6 +13,12 @@ namespace {
 std::string g_msg;
 }  // namespace
 
+void report_write_head_dug() {
+    report_open();
+    report_write_input_dug();
+    report_write_sizes_dug();
+}
+
 bool design_start_dug(long program_type) {
     g_ctx.program_type = program_type;
     job_read_dug();
@@ -44,9 +50,7 @@ void design_run_dug() {
     const bool optimise = design_start_dug(5);
     table_load_all_dug();
     design_derive_geometry_dug();
-    report_open();
-    report_write_input_dug();
-    report_write_sizes_dug();
+    report_write_head_dug();
     // The size section shows the job's own sizes; the checks, the drawing
     // data and the result file describe the cheapest candidate.
     if (optimise) opti_run_dug();

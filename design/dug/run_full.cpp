@@ -31,8 +31,6 @@ void design_run_full_dug() {
     // Silent pass: every derived value of the final sizes in place.
     g_ctx.report_on = 0;
     check_all_full_dug();
-    report_open();
-    report_write_input_dug();
-    report_write_sizes_dug();
+    report_write_head_dug();
     design_finish_dug(check_all_full_dug, optimise);
 }

@@ -40,9 +40,7 @@ void design_run_dug6() {
     require_angle_strengths();
     design_transform_loads();
     design_derive_geometry_dug();
-    report_open();
-    report_write_input_dug();
-    report_write_sizes_dug();
+    report_write_head_dug();
     // The size section shows the job's own sizes; the checks, the drawing
     // data and the result file describe the cheapest candidate.
     if (optimise) opti_run_dug();

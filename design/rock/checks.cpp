@@ -6,6 +6,7 @@
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"
 #include "design/common/design.h"
+#include "design/common/report_kit.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
 #include "design/rock/rock.h"
@@ -326,10 +327,5 @@ void report_write_rock_column_bars() {
                 g_job.materials.column_bar_dia, c.stirrup_dia);
     fmt_fprintf(f, "   主筋根数: %.lf   主筋间距: %.lf mm  配筋率: %4.3lf%% > %4.3lf%%\n",
                 c.bar_count, c.spacing, c.ratio, c.min_ratio);
-    if (c.required_area < c.provided_area)
-        fmt_fprintf(f, "      (As = %.lf mm^2 < %.lfmm^2  N = %.lf )\n", c.required_area,
-                    c.provided_area, c.bar_count);
-    else
-        fmt_fprintf(f, "      (As = %.lf mm^2 > %.lfmm^2  N = %.lf 不满足)\n", c.required_area,
-                    c.provided_area, c.bar_count);
+    report_write_round_bar_area(f, c.required_area, c.provided_area, c.bar_count);
 }

@@ -9,7 +9,6 @@
 void report_write_input_rock() {
     FILE* f = g_ctx.out_file;
     if (!f) return;
-    const DesignJob& j = g_job;
     const RockGround& g = g_rock_job.ground;
     report_write_input_opening(f);
 
@@ -21,10 +20,8 @@ void report_write_input_rock() {
 
     fmt_fprintf(f, "\n");
     fmt_fprintf(f, "3、其它:\n");
-    if (j.header.calc_mode == 0) fmt_fprintf(f, "   计算类型: 优化计算\n");
-    else fmt_fprintf(f, "   计算类型: 校验计算\n");
-    fmt_fprintf(f, "   基础附加分项系数：%ld", j.materials.gamma_f_code);
-    fmt_fprintf(f, "（γf = %4.1lf）\n", g_tables.gamma_f.gamma_f);
+    report_write_calc_mode(f, true);
+    report_write_gamma_f(f);
 }
 
 void report_write_sizes_rock() {

@@ -47,12 +47,7 @@ void job_read() {
     j.ground.weak_layer_flag = tok_long(&r);
     j.ground.spare2[0] = tok_double(&r);
     j.ground.spare2[1] = tok_double(&r);
-    j.ground.buoyant_weight = tok_double(&r);
-    j.ground.water_high = tok_double(&r);
-    j.ground.water_low = tok_double(&r);
-    j.ground.weak_depth = tok_double(&r);
-    j.ground.weak_fa = tok_double(&r);
-    j.ground.spread_angle = tok_double(&r);
+    job_read_water_and_weak_layer(&r);
 
     tok_word(&r, word, sizeof word);
     j.materials.gamma_f_code = tok_long(&r);

@@ -38,9 +38,7 @@ void report_write_input() {
     fmt_fprintf(f, "   土的类别：%.ld", j.ground.soil_class);
     fmt_fprintf(f, "（计算重度：%.lf kN/m^3", g_tables.soil_uplift.unit_weight);
     fmt_fprintf(f, "  计算上拔角：%.lf°）\n", g_tables.soil_uplift.angle);
-    fmt_fprintf(f, "   承载力修正系数：%ld", j.ground.bearing_fix_code);
-    fmt_fprintf(f, "（宽度修正：%4.2lf", g_tables.bearing_fix.eta_b);
-    fmt_fprintf(f, " 深度修正：%4.2lf ）\n", g_tables.bearing_fix.eta_d);
+    report_write_bearing_fix(f);
     fmt_fprintf(f, "   地基基本承载力: %.lf kPa\n", j.ground.fak);
     fmt_fprintf(f, "   土层数量：%.lf", j.ground.layer_count);
     const long layers = design_count(j.ground.layer_count);
@@ -95,14 +93,12 @@ void report_write_input() {
     // 4. Other settings.
     fmt_fprintf(f, "\n");
     fmt_fprintf(f, "4、其它:\n");
-    if (j.header.calc_mode == 0) fmt_fprintf(f, "   计算类型: 优化计算");
-    else fmt_fprintf(f, "   计算类型: 校验计算");
+    report_write_calc_mode(f, false);
     if (type == 1)
         fmt_fprintf(f, "   混凝土重度：%5.1lf kN/m^3\n", g_tables.unit_weights.concrete);
     else
         fmt_fprintf(f, "   钢筋混凝土重度：%5.1lf kN/m^3\n", g_tables.unit_weights.reinforced);
-    fmt_fprintf(f, "   基础附加分项系数：%ld", j.materials.gamma_f_code);
-    fmt_fprintf(f, "（γf = %4.1lf）\n", g_tables.gamma_f.gamma_f);
+    report_write_gamma_f(f);
     if (g_ctx.gravity) fmt_fprintf(f, "   本基础为：重力式基础");
 }
 
