@@ -15,11 +15,7 @@ double check_all() {
     if (r != 0.0) return CHECK_FAILED_STABILITY;
 
     design_volumes();
-    if (check_bearing() != 0.0) return CHECK_FAILED_STABILITY;
-    if (g_job.ground.weak_layer_flag == 1 && check_weak_layer() != 0.0)
-        return CHECK_FAILED_STABILITY;
-    if (check_overturn_uplift() != 0.0) return CHECK_FAILED_STABILITY;
-    if (check_overturn_down() != 0.0) return CHECK_FAILED_STABILITY;
+    if (check_bearing_and_overturning() != 0.0) return CHECK_FAILED_STABILITY;
 
     if (check_column_bars() != 0.0) return CHECK_FAILED_STRENGTH;
     if (check_plate_lower_bars() != 0.0) return CHECK_FAILED_STRENGTH;
@@ -40,6 +36,19 @@ double check_all() {
         check_angle_steel();  // every failure of it ends the program
     }
 
+    return check_passed_with_closing();
+}
+
+double check_bearing_and_overturning() {
+    if (check_bearing() != 0.0) return CHECK_FAILED_STABILITY;
+    if (g_job.ground.weak_layer_flag == 1 && check_weak_layer() != 0.0)
+        return CHECK_FAILED_STABILITY;
+    if (check_overturn_uplift() != 0.0) return CHECK_FAILED_STABILITY;
+    if (check_overturn_down() != 0.0) return CHECK_FAILED_STABILITY;
+    return CHECK_PASSED;
+}
+
+double check_passed_with_closing() {
     if (check_reporting()) {
         report_write_concrete();
         report_write_tail();

@@ -16,19 +16,10 @@
 #include "design/slab/geometry.h"
 #include "platform/plat.h"
 
-namespace {
-
-long step_count() {
-    long n = design_count(g_job.sizes.step_count);
-    return std::min(n, (long)DESIGN_MAX_ITEMS);
-}
-
-}  // namespace
-
 // ---- Check sequences ------------------------------------------------------
 
 double check_all_slab_column() {
-    const bool two_steps = step_count() > 1;
+    const bool two_steps = design_step_count() > 1;
 
     design_volumes();
     if (check_uplift() != 0.0) return CHECK_FAILED_STABILITY;
@@ -37,11 +28,7 @@ double check_all_slab_column() {
         return CHECK_FAILED_STABILITY;
 
     design_volumes();
-    if (check_bearing() != 0.0) return CHECK_FAILED_STABILITY;
-    if (g_job.ground.weak_layer_flag == 1 && check_weak_layer() != 0.0)
-        return CHECK_FAILED_STABILITY;
-    if (check_overturn_uplift() != 0.0) return CHECK_FAILED_STABILITY;
-    if (check_overturn_down() != 0.0) return CHECK_FAILED_STABILITY;
+    if (check_bearing_and_overturning() != 0.0) return CHECK_FAILED_STABILITY;
 
     if (check_column_bars() != 0.0) return CHECK_FAILED_STRENGTH;
     if (check_plate_lower_bars() != 0.0) return CHECK_FAILED_STRENGTH;
@@ -59,21 +46,13 @@ double check_all_slab_column() {
     if (check_step_tension() != 0.0) return CHECK_FAILED_STRENGTH;
     if (check_bolts() != 0.0) return CHECK_FAILED_STRENGTH;
 
-    if (check_reporting()) {
-        report_write_concrete();
-        report_write_tail();
-    }
-    return CHECK_PASSED;
+    return check_passed_with_closing();
 }
 
 double check_all_stepped() {
     // The uplift and bearing checks derive the volumes themselves.
     if (check_uplift() != 0.0) return CHECK_FAILED_STABILITY;
-    if (check_bearing() != 0.0) return CHECK_FAILED_STABILITY;
-    if (g_job.ground.weak_layer_flag == 1 && check_weak_layer() != 0.0)
-        return CHECK_FAILED_STABILITY;
-    if (check_overturn_uplift() != 0.0) return CHECK_FAILED_STABILITY;
-    if (check_overturn_down() != 0.0) return CHECK_FAILED_STABILITY;
+    if (check_bearing_and_overturning() != 0.0) return CHECK_FAILED_STABILITY;
 
     if (check_column_bars() != 0.0) return CHECK_FAILED_STRENGTH;
     if (check_rigid_step_compression() != 0.0) return CHECK_FAILED_STRENGTH;
@@ -81,11 +60,7 @@ double check_all_stepped() {
     if (check_step_tension() != 0.0) return CHECK_FAILED_STRENGTH;
     if (check_bolts() != 0.0) return CHECK_FAILED_STRENGTH;
 
-    if (check_reporting()) {
-        report_write_concrete();
-        report_write_tail();
-    }
-    return CHECK_PASSED;
+    return check_passed_with_closing();
 }
 
 // ---- Step checks of the stepped program -----------------------------------
@@ -98,7 +73,7 @@ double check_rigid_step_compression() {
     const JobSizes& s = g_job.sizes;
     const JobLoads& l = g_job.loads;
     StepResults& st = g_steps;
-    const long n = step_count();
+    const long n = design_step_count();
     st.compression_count = 0;
     if (n == 0) return 0;
 
@@ -147,7 +122,7 @@ double check_rigid_step_shear() {
     const JobSizes& s = g_job.sizes;
     const JobLoads& l = g_job.loads;
     StepResults& st = g_steps;
-    const long n = step_count();
+    const long n = design_step_count();
     st.shear_count = 0;
     if (n == 0) return 0;
 

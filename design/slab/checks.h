@@ -16,6 +16,14 @@
 // double).  With DesignContext.report_on set, a pass that passes every check
 // ends with the concrete and anchor-bolt (or angle-steel) report sections.
 double check_all();
+// The stability checks every slab sequence runs after the uplift: bearing,
+// weak layer (when the job has one), overturning under uplift and under
+// compression.  CHECK_PASSED, or CHECK_FAILED_STABILITY at the first that
+// fails.
+double check_bearing_and_overturning();
+// End of a sequence that passed: the closing report sections when
+// reporting; CHECK_PASSED.
+double check_passed_with_closing();
 
 // ---- Stability checks -----------------------------------------------------
 

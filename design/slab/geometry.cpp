@@ -19,12 +19,6 @@ const char* const kCaption = "铁塔基础设计程序";
 
 bool check_run() { return g_job.header.calc_mode == 1; }
 
-// Steps of the current sizes (the arrays hold at most 19).
-long step_count() {
-    long n = design_count(g_job.sizes.step_count);
-    return std::min<long>(n, DESIGN_MAX_ITEMS);
-}
-
 // Width of step i (w_0 = column width).
 double step_width_at(long i) {
     double w = g_job.sizes.column_width;
@@ -69,6 +63,12 @@ double concrete_below(double submerged, long from, double column_area, double hw
 
 }  // namespace
 
+// Steps of the current sizes (the arrays hold at most 19).
+long design_step_count() {
+    long n = design_count(g_job.sizes.step_count);
+    return std::min<long>(n, DESIGN_MAX_ITEMS);
+}
+
 void design_check_min_depth(double depth, double min_depth) {
     if (depth + 0.000009 < min_depth && check_run())
         plat_fatal("基础埋深 < 最小埋深!", kCaption);
@@ -77,7 +77,7 @@ void design_check_min_depth(double depth, double min_depth) {
 int design_derive_geometry() {
     const JobSizes& s = g_job.sizes;
     DesignGeometry& g = g_geom;
-    long n = step_count();
+    long n = design_step_count();
     double out = 0.0, steps_h = 0.0;
     for (long i = 1; i <= n; ++i) {
         out += s.step_width[i];
@@ -123,7 +123,7 @@ void design_volumes() {
     const JobSizes& s = g_job.sizes;
     const DesignGeometry& g = g_geom;
     DesignVolumes& v = g_vol;
-    long n = step_count();
+    long n = design_step_count();
     bool inclined = g_job.header.type_code == 3;
     double cw = s.column_width;
     double fs = g_job.angle.front_slope, ss = g_job.angle.side_slope;

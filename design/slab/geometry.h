@@ -6,6 +6,8 @@
 #pragma once
 #include "design/common/results.h"
 
+// Steps of the job (JobSizes.step_count as entries), at most 19.
+long design_step_count();
 // Fills g_geom.  Returns 0, or 3 when ht/B exceeds 4.5 in an optimisation
 // run (a check run ends with "ht/B > 4.5").  A check run whose burial depth
 // is below the minimum ends with "基础埋深 < 最小埋深!".
