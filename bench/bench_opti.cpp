@@ -22,6 +22,7 @@
 #include "design/slab/opti.h"
 #include "design/common/tables.h"
 #include "design/slab/run_state.h"
+#include "design/slab/job.h"
 
 namespace fs = std::filesystem;
 

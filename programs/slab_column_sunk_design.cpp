@@ -2,6 +2,8 @@
 // type code 21.
 #include "design/common/design.h"
 #include "design/slab/variants.h"
+#include "design/slab/run.h"
+#include "design/common/design_main.h"
 
 static void run() { design_run_slab_column(21); }
 

@@ -2,6 +2,8 @@
 // gravity form 10).
 #include "design/common/design.h"
 #include "design/slab/variants.h"
+#include "design/slab/run.h"
+#include "design/common/design_main.h"
 
 static void run() { design_run_stepped(); }
 

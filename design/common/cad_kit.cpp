@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/design.h"

@@ -3,7 +3,9 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "design/common/constants.h"
 #include "design/common/design.h"

@@ -132,14 +132,6 @@ extern DesignJob g_job;
 // i < n + 1, so 2.5 stands for three and 0.5 for one.
 long design_count(double n);
 
-// Clears the state every design family shares: g_ctx, g_job, the tables,
-// the anchor-bolt choice, the check-pass results (results.h), the inclined
-// column's loads and angle results and the round-section coefficients.
-// Called at the start of a run; a test or a second run in the same process
-// calls its family's reset (slab_reset, dug_reset, rock_reset), which calls
-// this one.
-void design_reset();
-
 // Builds g_ctx.out_path from a prefix and a suffix; a name that does not fit
 // the buffer is rejected (information box, exit code 1).
 void design_build_path(const char* prefix, const char* suffix);
@@ -147,15 +139,8 @@ void design_build_path(const char* prefix, const char* suffix);
 // ext; a job name too short to have one is rejected.
 void design_build_job_path(const char* ext);
 
-// Program entry: finds the installation folder and the job, calls the
-// program's run driver and shows the closing message.  Returns the exit code.
-int design_main(int argc, char** argv, void (*design_run)());
-// Run driver of the three slab inclined-column programs (31, 3, 32).
-void design_run_slab_inclined(long program_type);
-// Reads the job file named by g_ctx.job_name into g_job.
-void job_read();
-
 // Checks that the job name carries a 4-character extension that can be cut.
 bool design_job_name_has_ext(const char* name);
-// Closing message text for a program type and calculation mode.
-const char* design_closing_text(long program_type, long calc_mode);
+// Rejects a name that does not fit its buffer: "<what>过长(超过99个字符):
+// <name>" (caption given), exit code 1.
+[[noreturn]] void design_name_too_long(const char* what, const char* name, const char* caption);

@@ -1,68 +1,17 @@
 // Design program start-up: installation folder, job name, run, closing box.
-#include <cmath>
-#include <cstring>
+#include "design/common/design_main.h"
 
-#include "design/common/anchor_bolts.h"
+#include <cstdio>
+#include <string>
+
 #include "design/common/design.h"
-#include "design/common/inclined.h"
-#include "design/common/results.h"
-#include "design/common/round_section.h"
-#include "design/common/tables.h"
+#include "design/common/run_state.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
-DesignContext g_ctx;
-DesignJob g_job;
-
 namespace {
 std::string g_msg;
-
-[[noreturn]] void too_long(const char* what, const char* name, const char* caption) {
-    g_msg = fmt_string("%s过长(超过%d个字符): %s", what, DESIGN_NAME_SIZE - 1, name);
-    plat_fatal(g_msg.c_str(), caption);
-}
 }  // namespace
-
-long design_count(double n) {
-    if (std::isnan(n)) plat_fatal("数值计算错误!", DESIGN_CAPTION);
-    if (n <= 0) return 0;
-    if (n > 1e6) return 1000000;
-    return (long)std::ceil(n);
-}
-
-void design_reset() {
-    g_ctx = DesignContext{};
-    g_job = DesignJob{};
-    table_reset();
-    g_bolt_choice = BoltChoice{};
-    g_geom = DesignGeometry{};
-    g_vol = DesignVolumes{};
-    g_strength = StrengthResults{};
-    g_tloads = TransformedLoads{};
-    g_rotated = RotatedLoads{};
-    g_angle_steel = AngleSteelResults{};
-    g_rock_alpha = RockAlphaState{};
-}
-
-void design_build_path(const char* prefix, const char* suffix) {
-    std::string p = std::string(prefix) + suffix;
-    if (!plat_copy_fit(g_ctx.out_path, sizeof g_ctx.out_path, p.c_str()))
-        too_long("文件名", p.c_str(), DESIGN_CAPTION);
-}
-
-bool design_job_name_has_ext(const char* name) {
-    size_t n = std::strlen(name);
-    return n > 4 && name[n - 4] == '.';
-}
-
-void design_build_job_path(const char* ext) {
-    if (!design_job_name_has_ext(g_ctx.job_name)) {
-        g_msg = fmt_string("作业名%s没有4个字符的扩展名(如.dat)!", g_ctx.job_name);
-        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
-    }
-    std::string base(g_ctx.job_name, std::strlen(g_ctx.job_name) - 4);
-    design_build_path(base.c_str(), ext);
-}
 
 const char* design_closing_text(long program_type, long calc_mode) {
     bool check = calc_mode == 1;
@@ -98,23 +47,23 @@ int design_main(int argc, char** argv, void (*design_run)()) {
         if (c == '\r') c = fgetc(f);
         if (c != '\n' && c != EOF) {
             fclose(f);
-            too_long("安装目录名", line, DESIGN_CAPTION_START);
+            design_name_too_long("安装目录名", line, DESIGN_CAPTION_START);
         }
     }
     fclose(f);
     // An empty path file names no installation folder.
     if (!got) plat_fatal("c:\\Vekmar\\ZuliPath.txt文件中没有安装目录!", DESIGN_CAPTION_START);
     if (!plat_copy_fit(g_ctx.install_dir, sizeof g_ctx.install_dir, line))
-        too_long("安装目录名", line, DESIGN_CAPTION_START);
+        design_name_too_long("安装目录名", line, DESIGN_CAPTION_START);
 
     std::string cmd = plat_join_args(argc, argv);
     if (cmd.size() > 1) {
         if (!plat_copy_fit(g_ctx.job_name, sizeof g_ctx.job_name, cmd.c_str()))
-            too_long("作业名", cmd.c_str(), DESIGN_CAPTION_START);
+            design_name_too_long("作业名", cmd.c_str(), DESIGN_CAPTION_START);
     } else {
         std::string p = std::string(g_ctx.install_dir) + "program\\T_Name.txt";
         if (!plat_copy_fit(g_ctx.out_path, sizeof g_ctx.out_path, p.c_str()))
-            too_long("文件名", p.c_str(), DESIGN_CAPTION_START);
+            design_name_too_long("文件名", p.c_str(), DESIGN_CAPTION_START);
         FILE* t = plat_fopen(g_ctx.out_path, "r");
         if (!t) plat_fatal("不能打开T_Name.txt文件!", DESIGN_CAPTION_START);
         char word[512];
@@ -122,7 +71,7 @@ int design_main(int argc, char** argv, void (*design_run)()) {
         if (fscanf(t, "%511s", word) != 1) word[0] = 0;
         fclose(t);
         if (!plat_copy_fit(g_ctx.job_name, sizeof g_ctx.job_name, word))
-            too_long("作业名", word, DESIGN_CAPTION_START);
+            design_name_too_long("作业名", word, DESIGN_CAPTION_START);
     }
     if (g_ctx.job_name[0] && !design_job_name_has_ext(g_ctx.job_name)) {
         g_msg = fmt_string("作业名%s没有4个字符的扩展名(如.dat)!", g_ctx.job_name);

@@ -3,6 +3,7 @@
 #include "design/common/inclined.h"
 
 #include <cmath>
+#include <string>
 
 #include "design/common/constants.h"
 #include "design/common/design.h"

@@ -1,6 +1,7 @@
 // Job file kit: the pieces the readers of the three job layouts share.
 
 #include <cmath>
+#include <string>
 
 #include "design/common/design.h"
 #include "platform/fmt.h"

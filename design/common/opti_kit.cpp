@@ -2,8 +2,15 @@
 // candidate file writer and reader, choice of the cheapest record.
 #include "design/common/opti_kit.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
+#include "design/common/constants.h"
 #include "design/common/design.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "design/common/check_policy.h"
 #include "design/common/design.h"

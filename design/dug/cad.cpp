@@ -1,10 +1,11 @@
 // Excavated foundations: the drawing data file <job>.cad.
 
+#include <cmath>
+
 #include "design/common/anchor_bolts.h"
 #include "design/common/cad_kit.h"
 #include "design/common/results.h"
 #include "design/dug/dug.h"
-#include "design/dug/opti.h"
 #include "platform/fmt.h"
 
 double cad_view_scale_dug(char kind) {

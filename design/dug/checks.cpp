@@ -1,7 +1,10 @@
 // Excavated foundations: geometry of one pass, uplift by the shear method,
 // bearing on the round base, column main bars, the flared part under
 // compression and uplift, and their report blocks.
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <string>
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"

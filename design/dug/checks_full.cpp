@@ -1,17 +1,20 @@
 // Fully excavated foundation (type 4): the round-column reinforcement, the
 // bearing check of the laterally bedded column, the column report lines and
 // the check sequence.
+#include <cmath>
+
 #include "design/dug/full.h"
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"
+#include "design/common/constants.h"
 #include "design/common/report_kit.h"
 #include "design/common/results.h"
 #include "design/common/round_section.h"
 #include "design/common/soil.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "design/dug/dug.h"
-#include "design/dug/opti.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 

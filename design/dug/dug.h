@@ -83,23 +83,10 @@ extern DugGeometry g_dug_geom;
 extern DugTables g_dug_tables;
 extern DugResults g_dug_results;
 
-// ---- Run, job file, report, drawing data -----------------------------------
+// ---- Job file, report, drawing data -----------------------------------------
 
-// Run driver of half_dug_column_design.
-void design_run_dug();
-// Start of every excavated run: sets the program type, reads the job and
-// refuses a calculation mode other than 0 or 1.  True for an optimisation
-// run (calc mode 0).
-bool design_start_dug(long program_type);
-// End of every excavated run: the final, reporting pass of check_sequence
-// (which must pass), the concrete and the closing section (anchor bolts, or
-// the inserted angle of type 6), the end of the report, the drawing data
-// file and, after an optimisation, the result file.
-void design_finish_dug(double (*check_sequence)(), bool optimise);
 // Reads the excavated job layout (types 4, 5 and 6) into g_job and g_dug.
 void job_read_dug();
-// Opens the report and writes its header, input and size sections.
-void report_write_head_dug();
 // "原始数据" and "基础尺寸" sections of the excavated report.
 void report_write_input_dug();
 void report_write_sizes_dug();

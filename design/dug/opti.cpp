@@ -4,9 +4,12 @@
 #include "design/dug/opti.h"
 
 #include <cstring>
+#include <string>
 
+#include "design/common/constants.h"
 #include "design/common/results.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "design/dug/dug.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"

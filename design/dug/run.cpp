@@ -1,6 +1,8 @@
 // Excavated foundations: the start and the end every excavated run shares,
 // and the run driver of the half-excavated straight column (type 5).
 
+#include <string>
+
 #include "design/common/check_policy.h"
 #include "design/common/inclined.h"
 #include "design/common/report_kit.h"

@@ -1,8 +1,10 @@
 // Run driver of the fully excavated foundation (type 4).
 
-#include "design/common/report_kit.h"
+#include <string>
+
 #include "design/dug/dug.h"
 #include "design/dug/full.h"
+#include "design/dug/run.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 

@@ -1,11 +1,13 @@
 // Half-excavated inclined column: run driver.
 
+#include <string>
+
 #include "design/common/check_policy.h"
 #include "design/common/inclined.h"
-#include "design/common/report_kit.h"
 #include "design/common/tables.h"
 #include "design/dug/dug.h"
 #include "design/dug/opti.h"
+#include "design/dug/run.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 

@@ -1,7 +1,6 @@
 // Run state of the excavated family.
-#include "design/dug/run_state.h"
 
-#include "design/common/design.h"
+#include "design/common/run_state.h"
 #include "design/dug/dug.h"
 #include "design/dug/full.h"
 #include "design/dug/opti.h"

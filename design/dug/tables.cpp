@@ -3,6 +3,8 @@
 // and A2) and the table set of the excavated programs.
 
 #include "design/common/tables.h"
+#include <string>
+
 #include "design/dug/dug.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"

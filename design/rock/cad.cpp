@@ -1,9 +1,10 @@
 // Rock foundations: the drawing data file <job>.cad.
 
+#include <cmath>
+
 #include "design/common/anchor_bolts.h"
 #include "design/common/cad_kit.h"
 #include "design/common/design.h"
-#include "design/rock/opti.h"
 #include "design/rock/rock.h"
 #include "platform/fmt.h"
 

@@ -1,7 +1,9 @@
 // Rock checks: slope of the socketed body, bolt bond (clause 10.2.2), hole
 // diameter (10.3.5), bond between grout and rock (10.2.3), shear strength
 // of the rock (10.2.4) and the main bars of the high column.
+#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/check_policy.h"

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "design/common/anchor_bolts.h"
+#include "design/common/constants.h"
 #include "design/common/design.h"
 #include "design/common/tables.h"
 #include "design/rock/rock.h"

@@ -17,7 +17,6 @@
 // deficit load - resistance (positive).  In a check run (calc mode 1) a
 // failing check shows its message and ends the program with exit code 1.
 #pragma once
-#include "design/rock/run_state.h"
 #include "design/common/round_section.h"
 
 // Rock parameters of the ground (kPa).
@@ -79,11 +78,8 @@ struct RockColumnResults {
 };
 extern RockColumnResults g_rock_column;
 
+// ---- Job file, tables -----------------------------------------------------
 
-// ---- Run, job file, tables ------------------------------------------------
-
-// Run driver of the three rock programs; program_type 7, 71 or 72.
-void design_run_rock(long program_type);
 // Reads the rock layout of the job file named by DesignContext.job_name.
 void job_read_rock();
 // Loads the rock table set (T_Design, T_B5017, T_B5019, T_B5021, T_B6212,

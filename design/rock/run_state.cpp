@@ -1,7 +1,6 @@
 // Run state of the rock family.
-#include "design/rock/run_state.h"
 
-#include "design/common/design.h"
+#include "design/common/run_state.h"
 #include "design/rock/opti.h"
 #include "design/rock/rock.h"
 

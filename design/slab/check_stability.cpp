@@ -8,6 +8,8 @@
 // below water, plain concrete for stepped foundations (type 1) and
 // reinforced concrete for every other type.
 
+#include <cmath>
+
 #include "design/common/soil.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"

@@ -9,6 +9,8 @@
 // sections evaluated so far, a failing one with ">" and the failure line,
 // so that the report of a failing run ends with that line.
 
+#include <string>
+
 #include "design/common/tables.h"
 #include "design/slab/checks.h"
 #include "platform/fmt.h"

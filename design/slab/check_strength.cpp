@@ -3,12 +3,15 @@
 // and their blocks of the calculation report.
 #include "design/slab/check_strength.h"
 
+#include <cmath>
+
 #include "design/common/report_kit.h"
 
+#include "design/common/check_policy.h"
+#include "design/common/design.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
-#include "design/slab/checks.h"
 #include "design/slab/geometry.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"

@@ -8,6 +8,8 @@
 // height/projection ratio (T_B9410.txt) and that the concrete of every step
 // carries the uplift shear at the step's face.
 
+#include <algorithm>
+
 #include "design/common/anchor_bolts.h"
 #include "design/common/report_kit.h"
 #include "design/common/tables.h"

@@ -6,6 +6,7 @@
 // w_i = w_(i-1) + 2 x outstand i.
 #include "design/slab/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "design/common/constants.h"

@@ -3,9 +3,12 @@
 // result file.
 #include "design/slab/opti.h"
 
+#include <cmath>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "design/slab/checks.h"
 #include "design/slab/geometry.h"
 #include "platform/plat.h"

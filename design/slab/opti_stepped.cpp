@@ -2,8 +2,11 @@
 // base width, grid search over base width, column width and depth.
 #include "design/slab/opti_stepped.h"
 
+#include <cmath>
+
 #include "design/common/design.h"
 #include "design/common/tables.h"
+#include "design/common/tolerance.h"
 #include "design/slab/geometry.h"
 #include "design/slab/opti.h"
 #include "design/slab/variants.h"

@@ -1,7 +1,6 @@
 // Run state of the slab family.
-#include "design/slab/run_state.h"
 
-#include "design/common/design.h"
+#include "design/common/run_state.h"
 #include "design/slab/checks.h"
 #include "design/slab/opti.h"
 #include "design/slab/opti_stepped.h"

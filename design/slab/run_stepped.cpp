@@ -5,6 +5,7 @@
 #include "design/slab/cad.h"
 #include "design/slab/checks.h"
 #include "design/slab/geometry.h"
+#include "design/slab/job.h"
 #include "design/slab/opti.h"
 #include "design/slab/opti_stepped.h"
 #include "design/slab/report.h"

@@ -9,11 +9,6 @@
 // requirement, step shear) are declared in checks.h.
 #pragma once
 
-// Run driver of the slab straight-column programs; program_type 2 or 21.
-void design_run_slab_column(long program_type);
-// Run driver of the stepped straight-column program (type 1).
-void design_run_stepped();
-
 // Check sequence of the slab straight-column programs: uplift (and, for a
 // job coded 21, the hillside uplift as well), bearing, weak layer,
 // overturning, column, plate and step bars, punching and shear of one or

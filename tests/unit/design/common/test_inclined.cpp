@@ -18,6 +18,7 @@
 #include "design/common/design.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/common/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {

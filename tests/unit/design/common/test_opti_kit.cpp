@@ -10,6 +10,7 @@
 
 #include "design/common/design.h"
 #include "design/common/opti_kit.h"
+#include "design/common/run_state.h"
 #include "platform/fmt.h"
 #include "tests/support/harness.h"
 

@@ -20,6 +20,7 @@
 #include "design/slab/opti.h"
 #include "design/slab/opti_stepped.h"
 #include "design/slab/run_state.h"
+#include "design/common/run_state.h"
 
 namespace {
 

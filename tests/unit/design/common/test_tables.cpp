@@ -11,6 +11,8 @@
 
 #include "design/common/design.h"
 #include "design/common/tables.h"
+#include "design/common/run_state.h"
+#include "design/slab/job.h"
 #include "tests/support/harness.h"
 
 namespace {

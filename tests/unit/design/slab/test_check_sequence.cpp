@@ -6,6 +6,7 @@
 #include "design/common/anchor_bolts.h"
 #include "design/common/report_kit.h"
 #include "design/slab/run_state.h"
+#include "design/slab/job.h"
 #include "tests/unit/design/slab/check_fixture.h"
 
 namespace {

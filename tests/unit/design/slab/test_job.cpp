@@ -7,6 +7,8 @@
 
 #include "design/common/design.h"
 #include "design/slab/run_state.h"
+#include "design/slab/job.h"
+#include "design/common/design_main.h"
 #include "tests/support/harness.h"
 
 namespace {
