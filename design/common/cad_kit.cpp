@@ -1,4 +1,5 @@
 // Drawing data file kit shared by the three layouts of <job>.cad.
+#include "design/common/cad_kit.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "design/common/design.h"
 
 #include <cmath>
-#include <string>
 #include <cstring>
+#include <string>
 
 #include "platform/fmt.h"
 #include "platform/plat.h"

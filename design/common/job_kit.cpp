@@ -1,4 +1,5 @@
 // Job file kit: the pieces the readers of the three job layouts share.
+#include "design/common/job_kit.h"
 
 #include <cmath>
 #include <string>
@@ -64,6 +65,26 @@ void job_loads_absolute() {
     l.te = std::fabs(l.te);
     l.tx = std::fabs(l.tx);
     l.ty = std::fabs(l.ty);
+}
+
+TokenReader job_begin() {
+    TokenReader r = job_reader(job_open());
+    job_read_header(&r);
+    return r;
+}
+
+void job_end(TokenReader* r, bool only_whole_rows) {
+    job_read_draw_table(r, only_whole_rows);
+    char word[DESIGN_NAME_SIZE];
+    tok_word(r, word, sizeof word);
+    fclose(r->file);
+    r->file = nullptr;
+}
+
+void job_common_to_metres() {
+    job_loads_absolute();
+    g_job.materials.opening_front /= 1000.0;
+    g_job.materials.opening_side /= 1000.0;
 }
 
 FILE* job_open() {

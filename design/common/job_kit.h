@@ -25,6 +25,16 @@ void job_read_loads(TokenReader* r);
 // count, then the three columns of rows.  With only_whole_rows the rows are
 // read only when the count truncates to a non-zero number (slab layout).
 void job_read_draw_table(TokenReader* r, bool only_whole_rows);
+// The start of every layout's reader: opens the job file (job_open), makes
+// its reader (job_reader) and reads the header section (job_read_header).
+// The open file is the reader's file.
+TokenReader job_begin();
+// The end of every layout's reader: the tower-height section
+// (job_read_draw_table), the closing word, and the file closed.
+void job_end(TokenReader* r, bool only_whole_rows);
+// What every layout does to the values it shares once read: the loads as
+// absolute values (job_loads_absolute) and the root openings in metres.
+void job_common_to_metres();
 // Opens the job file named by DesignContext.job_name; one that cannot be
 // opened ends the run ("不能打开设计计算数据文件(*.dat)!").
 FILE* job_open();

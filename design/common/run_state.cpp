@@ -1,4 +1,5 @@
 // Run state that every design family shares.
+#include "design/common/run_state.h"
 
 #include "design/common/anchor_bolts.h"
 #include "design/common/design.h"

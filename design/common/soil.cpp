@@ -1,4 +1,5 @@
 // Soil formulas shared by the slab and excavated families.
+#include "design/common/soil.h"
 
 #include <algorithm>
 

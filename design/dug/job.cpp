@@ -1,5 +1,4 @@
 // Excavated foundations: the job file reader (types 4, 5 and 6).
-
 #include "design/common/job_kit.h"
 #include "design/dug/dug.h"
 #include "platform/plat.h"
@@ -22,11 +21,9 @@ void job_read_dug() {
     DesignJob& j = g_job;
     DugJob& d = g_dug;
     const char* mismatch = mismatch_text(g_ctx.program_type);
-    FILE* f = job_open();
-    TokenReader r = job_reader(f);
+    TokenReader r = job_begin();
+    FILE* f = r.file;
     char word[DESIGN_NAME_SIZE];
-
-    job_read_header(&r);
     long code = j.header.type_code == 60 ? 6 : j.header.type_code;
     if (code != g_ctx.program_type) {
         fclose(f);
@@ -76,14 +73,9 @@ void job_read_dug() {
     // Inserted angle of the inclined column, as in the slab layout.
     if (code == 6) job_read_angle(&r, f);
 
-    job_read_draw_table(&r, false);
-    tok_word(&r, word, sizeof word);
-    fclose(f);
+    job_end(&r, false);
+    job_common_to_metres();
 
-    job_loads_absolute();
-
-    j.materials.opening_front /= 1000.0;
-    j.materials.opening_side /= 1000.0;
     s.column_dia /= 1000.0;
     s.column_height /= 1000.0;
     s.exposure /= 1000.0;

@@ -1,5 +1,4 @@
 // Size search of the fully excavated foundation (type 4).
-
 #include "design/common/tables.h"
 #include "design/dug/dug.h"
 #include "design/dug/full.h"

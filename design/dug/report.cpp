@@ -1,5 +1,4 @@
 // Excavated foundations: the input and size sections of the calculation report.
-
 #include "design/common/report_kit.h"
 #include "design/common/tables.h"
 #include "design/dug/dug.h"

@@ -1,5 +1,6 @@
 // Excavated foundations: the start and the end every excavated run shares,
 // and the run driver of the half-excavated straight column (type 5).
+#include "design/dug/run.h"
 
 #include <string>
 

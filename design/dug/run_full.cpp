@@ -1,5 +1,4 @@
 // Run driver of the fully excavated foundation (type 4).
-
 #include <string>
 
 #include "design/dug/dug.h"

@@ -1,5 +1,4 @@
 // Half-excavated inclined column: run driver.
-
 #include <string>
 
 #include "design/common/check_policy.h"

@@ -1,4 +1,5 @@
 // Run state of the excavated family.
+#include "design/dug/run_state.h"
 
 #include "design/common/run_state.h"
 #include "design/dug/dug.h"

@@ -1,7 +1,6 @@
 // Excavated foundations: the design tables of the shear method (cone
 // tangent, bearing-capacity coefficients Mb/Md/Mc, uplift coefficients A1
 // and A2) and the table set of the excavated programs.
-
 #include "design/common/tables.h"
 #include <string>
 

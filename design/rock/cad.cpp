@@ -1,5 +1,4 @@
 // Rock foundations: the drawing data file <job>.cad.
-
 #include <cmath>
 
 #include "design/common/anchor_bolts.h"

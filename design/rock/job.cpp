@@ -1,5 +1,4 @@
 // Rock foundations: the job file reader.
-
 #include "design/common/design.h"
 #include "design/common/job_kit.h"
 #include "design/rock/rock.h"
@@ -10,11 +9,9 @@ RockJob g_rock_job;
 void job_read_rock() {
     DesignJob& j = g_job;
     RockJob& k = g_rock_job;
-    FILE* f = job_open();
-    TokenReader r = job_reader(f);
+    TokenReader r = job_begin();
+    FILE* f = r.file;
     char word[DESIGN_NAME_SIZE];
-
-    job_read_header(&r);
     const long code = j.header.type_code;
     if (code != g_ctx.program_type) {
         fclose(f);
@@ -54,14 +51,9 @@ void job_read_rock() {
 
     job_read_bolts(&r);
 
-    job_read_draw_table(&r, false);
-    tok_word(&r, word, sizeof word);
-    fclose(f);
+    job_end(&r, false);
+    job_common_to_metres();
 
-    job_loads_absolute();
-
-    j.materials.opening_front /= 1000.0;
-    j.materials.opening_side /= 1000.0;
     k.sizes.top_dia /= 1000.0;
     k.sizes.base_dia /= 1000.0;
     j.sizes.exposure /= 1000.0;

@@ -1,5 +1,4 @@
 // Rock foundations: the input, size and concrete sections of the report.
-
 #include "design/common/design.h"
 #include "design/common/report_kit.h"
 #include "design/common/tables.h"

@@ -1,4 +1,5 @@
 // Rock foundations: the run driver of the three rock programs.
+#include "design/rock/run.h"
 
 #include "design/common/check_policy.h"
 #include "design/common/design.h"

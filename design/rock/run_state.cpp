@@ -1,4 +1,5 @@
 // Run state of the rock family.
+#include "design/rock/run_state.h"
 
 #include "design/common/run_state.h"
 #include "design/rock/opti.h"

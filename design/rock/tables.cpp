@@ -1,5 +1,4 @@
 // Rock foundations: the table set of a run.
-
 #include "design/common/design.h"
 #include "design/common/tables.h"
 

@@ -1,4 +1,5 @@
 // Drawing data file writer (slab family).
+#include "design/slab/cad.h"
 
 #include <cmath>
 

@@ -7,7 +7,6 @@
 // the unit weights: gamma_s of the uplift soil, the soil's buoyant weight
 // below water, plain concrete for stepped foundations (type 1) and
 // reinforced concrete for every other type.
-
 #include <cmath>
 
 #include "design/common/soil.h"

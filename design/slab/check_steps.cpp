@@ -8,7 +8,6 @@
 // reached or a section fails, before that section is judged: it holds the
 // sections evaluated so far, a failing one with ">" and the failure line,
 // so that the report of a failing run ends with that line.
-
 #include <string>
 
 #include "design/common/tables.h"

@@ -7,7 +7,6 @@
 // that every step section stays within the allowable base pressure of its
 // height/projection ratio (T_B9410.txt) and that the concrete of every step
 // carries the uplift shear at the step's face.
-
 #include <algorithm>
 
 #include "design/common/anchor_bolts.h"

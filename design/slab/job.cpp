@@ -1,5 +1,6 @@
 // Job file reader, slab-family layout (the shared pieces: job_kit.h).
 // Lengths are millimetres in the file and metres in memory.
+#include "design/slab/job.h"
 
 #include "design/common/design.h"
 #include "design/common/job_kit.h"
@@ -21,11 +22,9 @@ const char* mismatch_text(long program_type) {
 void job_read() {
     DesignJob& j = g_job;
     const char* mismatch = mismatch_text(g_ctx.program_type);
-    FILE* f = job_open();
-    TokenReader r = job_reader(f);
+    TokenReader r = job_begin();
+    FILE* f = r.file;
     char word[DESIGN_NAME_SIZE];
-
-    job_read_header(&r);
     long code = j.header.type_code;
     if (code == 10) {
         g_ctx.gravity = 1;
@@ -88,9 +87,7 @@ void job_read() {
     }
     if (code == 3 || code == 31) job_read_angle(&r, f);
 
-    job_read_draw_table(&r, true);
-    tok_word(&r, word, sizeof word);
-    fclose(f);
+    job_end(&r, true);
 
     if (code == 31) {
         g_ctx.sunk = 1;
@@ -102,8 +99,6 @@ void job_read() {
     }
     j.header.type_code = code;
 
-    j.materials.opening_front /= 1000.0;
-    j.materials.opening_side /= 1000.0;
     j.sizes.column_width /= 1000.0;
     j.sizes.column_height /= 1000.0;
     j.sizes.exposure /= 1000.0;
@@ -113,6 +108,6 @@ void job_read() {
         if (code == 1 && j.sizes.step_height[i] < j.sizes.step_width[i])
             plat_fatal("台阶基础：台阶宽 ＞ 台阶高", DESIGN_CAPTION);
     }
-    job_loads_absolute();
+    job_common_to_metres();
     if (j.materials.column_bar_dia == 0.0) g_ctx.choose_column_dia = 1;
 }

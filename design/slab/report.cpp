@@ -1,4 +1,5 @@
 // Calculation report of the slab family: the input data and the sizes.
+#include "design/slab/report.h"
 
 #include "design/common/report_kit.h"
 

@@ -1,4 +1,5 @@
 // Run state of the slab family.
+#include "design/slab/run_state.h"
 
 #include "design/common/run_state.h"
 #include "design/slab/checks.h"
