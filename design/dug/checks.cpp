@@ -13,6 +13,7 @@
 #include "design/common/results.h"
 #include "design/common/round_section.h"
 #include "design/common/soil.h"
+#include "design/common/square_column.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
 #include "design/dug/dug.h"
@@ -32,15 +33,6 @@ bool full_dug() { return g_job.header.type_code == 4; }
 
 // A size that a formula divides by must be positive (job file named).
 void require_positive(double v, const char* what) { check_require_positive(v, what); }
-
-double grow_pair_count(double start, double a, double s) {
-    double n = start;
-    if (!(s > 2.0 * n * a)) return n;
-    double near = std::floor(s / (2.0 * a)) - 2.0;
-    if (near > n) n = near;
-    while (2.0 * n * a < s) n += 1.0;
-    return n;
-}
 
 // Column moment of the flared-part checks: the larger horizontal force over
 // the whole height.
@@ -357,33 +349,23 @@ double check_column_bars_for_dia_dug() {
     if (leaning)
         sx = std::max(1.1 * 2000.0 * (myt / h0 + (2.0 * mxt / m) / h0) / fy,
                       1.1 * 2000.0 * (myc / h0 + (2.0 * mxc / m) / h0) / fy);
-    const double mx = grow_pair_count(m, a, sx);
+    const double mx = column_pair_count(m, a, sx);
     double sy = no_uplift ? 1.1 * ((2.0 * nmy / mx) / h0 + nmx / h0) / fy
                           : 1.1 * n * (corner + (2.0 * ey / mx) / h0 + ex / h0) / fy;
     if (leaning)
         sy = std::max(1.1 * 2000.0 * ((2.0 * myt / mx) / h0 + mxt / h0) / fy,
                       1.1 * 2000.0 * (mxc / h0 + (2.0 * myc / mx) / h0) / fy);
-    const double my = grow_pair_count(m, a, sy);
+    const double my = column_pair_count(m, a, sy);
     m = mx > my ? mx : my;
 
-    DesignLimits& lim = g_tables.limits;
-    double rho_min = 0.45 * g_tables.concrete.ft / fy * 100.0;
-    if (lim.column_min_ratio > rho_min) rho_min = lim.column_min_ratio;
-    lim.column_min_ratio = rho_min;
-    g_strength.column_min_ratio = rho_min;
+    const double rho_min = column_min_ratio(fy);
     const double area = cw * cw;
     double extra = 0.0;
     if (m * a / area / 1e6 * 100.0 < rho_min) extra = rock_bar_count(rho_min, d, m, area);
     m += extra;
     const double s = (cw * 1000.0 - 2.0 * cov - d) / (m - 1.0);
 
-    c.required_x = sx;
-    c.required_y = sy;
-    c.bars_per_side = m;
-    c.extra_bars = extra;
-    c.stirrup_dia = stirrup;
-    c.spacing = s;
-    c.provided = 2.0 * m * a;
+    column_store_bars(sx, sy, m, extra, stirrup, s, a);
     if (tol_below(s - d, 50.0)) return -1.0;
     c.ratio = m * a / area / 1e6 * 100.0;
     return c.provided;

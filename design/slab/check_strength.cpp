@@ -10,6 +10,7 @@
 #include "design/common/check_policy.h"
 #include "design/common/design.h"
 #include "design/common/inclined.h"
+#include "design/common/square_column.h"
 #include "design/common/tables.h"
 #include "design/common/tolerance.h"
 #include "design/slab/geometry.h"
@@ -76,19 +77,6 @@ long usable_list(const BarDiameterList& list, const char* file, const char* memb
 double section_fail(const char* what, double value) {
     format_message(g_msg, "底板截面尺寸不足：%s = %.4f，不能为0或负数!", what, value);
     return check_fail(check_excess(0.0, value), g_msg, PLATE_CAPTION);
-}
-
-// Smallest count, not below start, for which 2 * count * a reaches s: the
-// loop "count grows by 1 while 2 count a < s", entered close to its end so
-// that a large requirement cannot keep it turning for long.
-double grow_pair_count(double start, double a, double s) {
-    double n = start;
-    if (!(s > 2.0 * n * a)) return n;
-    double near = std::floor(s / (2.0 * a)) - 2.0;
-    if (near >= 4503599627370496.0) return std::ceil(s / (2.0 * a));  // beyond whole steps
-    if (near > n) n = near;
-    while (2.0 * n * a < s) n += 1.0;
-    return n;
 }
 
 // Cantilever moment of the plate outside a section of width inner, over the
@@ -292,7 +280,7 @@ double check_column_bars_for_dia() {
                         : 1.1 * 2000.0 * (myc / h0 + (2.0 * mxc / m) / h0) / fy;
         sx = st > s1 ? st : s1;
     }
-    double mx = grow_pair_count(m, a, sx);
+    double mx = column_pair_count(m, a, sx);
 
     double sy;
     if (!inclined) {
@@ -305,16 +293,12 @@ double check_column_bars_for_dia() {
                         : 1.1 * 2000.0 * (mxc / h0 + (2.0 * myc / mx) / h0) / fy;
         sy = st > s1 ? st : s1;
     }
-    double my = grow_pair_count(m, a, sy);
+    double my = column_pair_count(m, a, sy);
     m = mx > my ? mx : my;
 
     // Minimum ratio: the table's or 0.45 ft / fy, whichever is larger; the
     // larger one stays in the limits for the rest of the run.
-    DesignLimits& lim = g_tables.limits;
-    double rho_min = 0.45 * g_tables.concrete.ft / fy * 100.0;
-    if (lim.column_min_ratio > rho_min) rho_min = lim.column_min_ratio;
-    lim.column_min_ratio = rho_min;
-    g_strength.column_min_ratio = rho_min;
+    const double rho_min = column_min_ratio(fy);
     double area = cw * cw;
     double extra = 0.0;
     if (m * a / area / 1e6 * 100.0 < rho_min) extra = design_bar_count(rho_min, d, m, area);
@@ -322,13 +306,7 @@ double check_column_bars_for_dia() {
 
     double s = (cw * 1000.0 - 2.0 * cov - d) / (m - 1.0);
 
-    c.required_x = sx;
-    c.required_y = sy;
-    c.bars_per_side = m;
-    c.extra_bars = extra;
-    c.stirrup_dia = stirrup;
-    c.spacing = s;
-    c.provided = 2.0 * m * a;
+    column_store_bars(sx, sy, m, extra, stirrup, s, a);
     if (tol_less(s - d, 50.0)) return -1.0;
 
     c.ratio = m * a / area / 1e6 * 100.0;
