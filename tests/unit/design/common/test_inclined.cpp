@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "design/common/constants.h"
 #include "design/common/design.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358927;
 
 void set_loads(double na, double nx, double ny, double te, double tx, double ty) {
     g_job.loads = JobLoads{na, nx, ny, te, tx, ty};
@@ -198,7 +198,7 @@ TEST_F(AngleCheck, LoadPerBoltEqualToTheCapacityTakesOneMoreBolt) {
     // a fifth bolt is added (50.27 kN < Nc).
     g_tables.anchor_steel.shear = 200;
     g_tables.angle_steel.sigma_allowed = 1000;
-    const double nc = 200 * kPi * 20 * 20 / 4.0 / 1000.0;
+    const double nc = 200 * TFD_PI * 20 * 20 / 4.0 / 1000.0;
     g_tloads = TransformedLoads{4 * nc, 0, 0, 0, 0, 0};
     EXPECT_EQ(check_angle_steel(), 0.0);
     EXPECT_EQ(g_angle_steel.anchor_count, 5);

@@ -11,46 +11,26 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "design/slab/check_strength.h"
 #include "design/slab/checks.h"
 #include "design/dug/dug.h"
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
 #include "design/dug/run_state.h"
+#include "tests/unit/design/dug/dug_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-const double kPi = 3.14159265358927;
 
 class DugChecks : public testing::Test {
 protected:
     std::string root;
     void SetUp() override {
-        root = h_make_root(true);
-        setenv("TFD_ROOT", root.c_str(), 1);
-        dug_reset();
-        std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
-        std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\t.dat");
-        g_ctx.program_type = 5;
+        root = dug_test::make_job(5, JobLoads{500, 20, 15, 450, 20, 15}, 6.0, DugGround{1, 25, 20, 0, 0, 0.8},
+                                  DugSizes{0.8, 2.0, 0.3, 1.0, 1.7, 0.6, 2.0, 0.3});
         DesignJob& j = g_job;
-        j.header = JobHeader{5, 0, 1};
-        j.loads = JobLoads{500, 20, 15, 450, 20, 15};
-        j.ground.soil_class = 2;
-        j.ground.bearing_fix_code = 2;
-        j.ground.fak = 200;
-        j.ground.layer_count = 1;
-        j.ground.layer_thickness[1] = 6.0;
-        j.ground.layer_unit_weight[1] = 18.0;
-        g_dug.ground = DugGround{1, 25, 20, 0, 0, 0.8};
-        j.materials.gamma_f_code = 1;
-        j.materials.concrete_grade = 25;
-        j.materials.column_steel_kind = 335;
-        j.materials.column_bar_dia = 20;
-        j.materials.foundation_count = 1;
-        j.materials.cover = 50;
-        j.materials.opening_front = j.materials.opening_side = 8.0;
-        g_dug.sizes = DugSizes{0.8, 2.0, 0.3, 1.0, 1.7, 0.6, 2.0, 0.3};
         j.bolt = JobBolt{35, 4, 0};
         table_load_all_dug();
         design_derive_geometry_dug();
@@ -63,7 +43,7 @@ TEST_F(DugChecks, GeometryOfTheSampleFoundation) {
     EXPECT_NEAR(g_dug_geom.uplift_depth, 4.0, 1e-12);
     EXPECT_NEAR(g_dug_geom.concrete, 4.657212, 1e-6);
     EXPECT_NEAR(g_dug_geom.buried_concrete, 4.465212, 1e-6);
-    EXPECT_NEAR(g_dug_geom.equivalent_width, std::sqrt(kPi), 1e-12);
+    EXPECT_NEAR(g_dug_geom.equivalent_width, std::sqrt(TFD_PI), 1e-12);
     EXPECT_NEAR(g_vol.concrete, g_dug_geom.concrete, 0);
 }
 
@@ -141,7 +121,7 @@ TEST_F(DugChecks, FlareAngleOfExactly45DegreesKeepsFactorOne) {
     g_dug.sizes.base_dia = 2.2;  // outstand 0.6 over a frustum of 0.6
     check_uplift_dug();
     EXPECT_EQ(g_dug_results.k_theta, 1.0);
-    g_dug.sizes.frustum_height = 0.6 / std::tan(46.0 * kPi / 180.0);
+    g_dug.sizes.frustum_height = 0.6 / std::tan(46.0 * TFD_PI / 180.0);
     check_uplift_dug();
     EXPECT_EQ(g_dug_results.k_theta, 1.2);
 }

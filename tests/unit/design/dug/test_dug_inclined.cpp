@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "design/slab/check_strength.h"
 #include "design/slab/checks.h"
 #include "design/dug/dug.h"
@@ -28,40 +29,19 @@
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "drawing/types/front.h"
+#include "tests/unit/design/dug/dug_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-const double kPi = 3.14159265358927;
 
 class DugInclined : public testing::Test {
 protected:
     std::string root;
     void SetUp() override {
-        root = h_make_root(true);
-        setenv("TFD_ROOT", root.c_str(), 1);
-        dug_reset();
-        std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
-        std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\t.dat");
-        g_ctx.program_type = 6;
+        root = dug_test::make_job(6, JobLoads{500, 25, 20, 450, 20, 15}, 6.0, DugGround{1, 25, 20, 0, 0, 0.8},
+                                  DugSizes{0.8, 2.0, 0.3, 1.0, 1.7, 0.6, 2.0, 0.3});
         DesignJob& j = g_job;
-        j.header = JobHeader{6, 0, 1};
-        j.loads = JobLoads{500, 25, 20, 450, 20, 15};
-        j.ground.soil_class = 2;
-        j.ground.bearing_fix_code = 2;
-        j.ground.fak = 200;
-        j.ground.layer_count = 1;
-        j.ground.layer_thickness[1] = 6.0;
-        j.ground.layer_unit_weight[1] = 18.0;
-        g_dug.ground = DugGround{1, 25, 20, 0, 0, 0.8};
-        j.materials.gamma_f_code = 1;
-        j.materials.concrete_grade = 25;
-        j.materials.column_steel_kind = 335;
-        j.materials.column_bar_dia = 20;
-        j.materials.foundation_count = 1;
-        j.materials.cover = 50;
-        j.materials.opening_front = j.materials.opening_side = 8.0;
-        g_dug.sizes = DugSizes{0.8, 2.0, 0.3, 1.0, 1.7, 0.6, 2.0, 0.3};
         JobAngle& a = j.angle;
         a.angle_grade = 2351;
         a.anchor_grade = 235;
@@ -128,7 +108,7 @@ TEST_F(DugInclined, LeanAloneLoadsTheEdgeLikeAnEqualMomentTheOtherWay) {
     g_job.loads.nx = g_job.loads.ny = 0;
     check_bearing_dug();
     const double p_max = g_dug_results.p_max;
-    EXPECT_NEAR(g_dug_results.p_min, 245.0876 - 325.2691 / (kPi / 4.0), 1e-3);
+    EXPECT_NEAR(g_dug_results.p_min, 245.0876 - 325.2691 / (TFD_PI / 4.0), 1e-3);
     EXPECT_GT(p_max, g_dug_results.p_mean);
     g_job.loads.nx = g_job.loads.ny = 100;
     check_bearing_dug();

@@ -13,46 +13,26 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "design/slab/check_strength.h"
 #include "design/slab/checks.h"
 #include "design/dug/dug.h"
 #include "design/dug/full.h"
 #include "design/common/tables.h"
 #include "design/dug/run_state.h"
+#include "tests/unit/design/dug/dug_fixture.h"
 #include "tests/support/harness.h"
 
 namespace {
 
-const double kPi = 3.14159265358927;
 
 class FullDugChecks : public testing::Test {
 protected:
     std::string root;
     void SetUp() override {
-        root = h_make_root(true);
-        setenv("TFD_ROOT", root.c_str(), 1);
-        dug_reset();
-        std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
-        std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\t.dat");
-        g_ctx.program_type = 4;
+        root = dug_test::make_job(4, JobLoads{400, 15, 10, 350, 15, 10}, 8.0, DugGround{1, 25, 20, 20000, 0.2, 0.8},
+                                  DugSizes{1.0, 4.0, 0.2, 1.0, 4.0, 0.8, 2.2, 0.3});
         DesignJob& j = g_job;
-        j.header = JobHeader{4, 0, 1};
-        j.loads = JobLoads{400, 15, 10, 350, 15, 10};
-        j.ground.soil_class = 2;
-        j.ground.bearing_fix_code = 2;
-        j.ground.fak = 200;
-        j.ground.layer_count = 1;
-        j.ground.layer_thickness[1] = 8.0;
-        j.ground.layer_unit_weight[1] = 18.0;
-        g_dug.ground = DugGround{1, 25, 20, 20000, 0.2, 0.8};
-        j.materials.gamma_f_code = 1;
-        j.materials.concrete_grade = 25;
-        j.materials.column_steel_kind = 335;
-        j.materials.column_bar_dia = 20;
-        j.materials.foundation_count = 1;
-        j.materials.cover = 50;
-        j.materials.opening_front = j.materials.opening_side = 8.0;
-        g_dug.sizes = DugSizes{1.0, 4.0, 0.2, 1.0, 4.0, 0.8, 2.2, 0.3};
         j.bolt = JobBolt{35, 4, 0};
         table_load_all_dug();
         design_derive_geometry_dug();
@@ -72,7 +52,7 @@ TEST_F(FullDugChecks, CalculationWidthBySize) {
 // M0 = 0.4 H; uplift case L' = 3.6 m, L = 4.7 m.  Hand values: phi =
 // 8.8722e-5, z = 3.64436 m, Mb = 20.404 kN m; M = 26.3035 kN m.
 TEST_F(FullDugChecks, LateralMomentOfTheBeddedColumn) {
-    const double h = std::sqrt(325.0), w = kPi * 2.2 * 2.2 * 2.2 / 32.0;
+    const double h = std::sqrt(325.0), w = TFD_PI * 2.2 * 2.2 * 2.2 / 32.0;
     EXPECT_NEAR(column_lateral_moment(h, 0.4 * h, 4.7, 4.7, 20000, 2.2, 1.0, w), 20.4044, 1e-3);
     EXPECT_NEAR(column_lateral_moment(h, 0.4 * h, 3.6, 4.7, 20000, 2.2, 1.0, w), 26.3035, 1e-3);
     // Neither force nor moment: no moment (not 0/0).
@@ -82,7 +62,7 @@ TEST_F(FullDugChecks, LateralMomentOfTheBeddedColumn) {
 TEST_F(FullDugChecks, BearingValuesOfTheSampleJob) {
     EXPECT_EQ(check_bearing_elastic_column(), 0.0);
     const DugResults& r = g_dug_results;
-    EXPECT_NEAR(g_elastic_column.stiffness, 28000e3 * 0.8 * kPi / 64.0, 1e-6);
+    EXPECT_NEAR(g_elastic_column.stiffness, 28000e3 * 0.8 * TFD_PI / 64.0, 1e-6);
     EXPECT_NEAR(g_elastic_column.alpha_e, 0.504681, 1e-6);
     EXPECT_NEAR(r.fa, 429.290, 1e-3);
     EXPECT_NEAR(r.limit, 572.387, 1e-3);
@@ -136,14 +116,14 @@ TEST_F(FullDugChecks, ElasticColumnIgnoredInAnOptimisationPass) {
 // minimum ratio 0.4647% gives 12 bars of 20 (0.4800%), spacing 251.3 mm.
 TEST_F(FullDugChecks, ColumnBarsOfTheSampleJob) {
     check_bearing_elastic_column();
-    EXPECT_NEAR(check_column_bars_for_dia_full_dug(), 12 * kPi * 100, 1e-6);
+    EXPECT_NEAR(check_column_bars_for_dia_full_dug(), 12 * TFD_PI * 100, 1e-6);
     const RoundColumnResults& c = g_round_column;
     EXPECT_NEAR(c.moment, 26.3035, 1e-3);
     EXPECT_NEAR(c.required_area, 1721.725, 1e-3);
     EXPECT_EQ(c.bar_count, 12.0);
     EXPECT_NEAR(c.ratio, 0.48, 1e-9);
     EXPECT_NEAR(c.min_ratio, 0.2 + 1000 * 0.0002647058823529412, 1e-12);
-    EXPECT_NEAR(c.spacing, kPi * 880 / 11, 1e-9);
+    EXPECT_NEAR(c.spacing, TFD_PI * 880 / 11, 1e-9);
     EXPECT_EQ(c.stirrup_dia, 8.0);
     EXPECT_EQ(g_strength.column.bars_per_side, 12.0);
     EXPECT_NEAR(g_dug_results.column_moment_up, c.moment, 0);
@@ -186,7 +166,7 @@ TEST_F(FullDugChecks, DiameterChosenByTheSmallestArea) {
     EXPECT_EQ(check_column_bars_full_dug(), 0.0);
     EXPECT_EQ(g_job.materials.column_bar_dia, 10.0);
     EXPECT_EQ(g_round_column.bar_count, 47.0);
-    EXPECT_NEAR(g_round_column.provided_area, 47 * kPi * 25, 1e-6);
+    EXPECT_NEAR(g_round_column.provided_area, 47 * TFD_PI * 25, 1e-6);
     EXPECT_EQ(g_round_column.stirrup_dia, 8.0);
     EXPECT_EQ(check_column_bars_full_dug(), 0.0);
     EXPECT_EQ(g_job.materials.column_bar_dia, 10.0);

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "design/common/constants.h"
 #include "design/slab/checks.h"
 #include "design/common/design.h"
 #include "design/rock/rock.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const double PI = 3.14159265358927;
 
 class RockCheck : public testing::Test {
 protected:
@@ -75,18 +75,18 @@ TEST_F(RockCheck, SlopeLimits) {
 // 2.8, ring pi 2.8^2 - At.
 TEST_F(RockCheck, VolumesOfRoundAndSquareTops) {
     rock_volumes();
-    const double frustum = PI * 2.0 * 5.16 / 12;
+    const double frustum = TFD_PI * 2.0 * 5.16 / 12;
     EXPECT_NEAR(g_rock.outer_extent, 2.8, 1e-12);
     EXPECT_NEAR(g_rock.concrete_volume, frustum + 0.785398163 * 0.5, 1e-8);
-    EXPECT_NEAR(g_rock.protect_volume, (PI * 7.84 - 0.785398163) * 0.05, 1e-8);
+    EXPECT_NEAR(g_rock.protect_volume, (TFD_PI * 7.84 - 0.785398163) * 0.05, 1e-8);
     g_rock_job.materials.column_shape = 0;
     rock_volumes();
     EXPECT_NEAR(g_rock.concrete_volume, frustum + 0.5, 1e-12);
-    EXPECT_NEAR(g_rock.protect_volume, (PI * 7.84 - 1.0) * 0.05, 1e-12);
+    EXPECT_NEAR(g_rock.protect_volume, (TFD_PI * 7.84 - 1.0) * 0.05, 1e-12);
     // The high column's ring is 50 mm thicker.
     g_job.header.type_code = 71;
     rock_volumes();
-    EXPECT_NEAR(g_rock.protect_volume, (PI * 7.84 - 1.0) * 0.10, 1e-12);
+    EXPECT_NEAR(g_rock.protect_volume, (TFD_PI * 7.84 - 1.0) * 0.10, 1e-12);
 }
 
 // La = k 0.16 fb / ft d_b: k 1.0 up to 25 mm (598.43 mm), 1.1 above
@@ -114,16 +114,16 @@ TEST_F(RockCheck, BoltBondOfTheDirectAnchor) {
     g_rock_job.materials.rock_class = 2;
     g_job.loads.te = 400.0 / 1.1;
     g_rock_job.ground.bond_bar_grout = 1000;
-    EXPECT_NEAR(check_bolt_bond(), 100 - PI * 0.03 * 1.05 * 1000, 1e-9);
+    EXPECT_NEAR(check_bolt_bond(), 100 - TFD_PI * 0.03 * 1.05 * 1000, 1e-9);
     g_rock_job.ground.bond_bar_grout = 1100;
     EXPECT_EQ(check_bolt_bond(), 0);
-    EXPECT_NEAR(g_rock.bolt_bond_resistance, PI * 0.03 * 1.05 * 1100, 1e-9);
+    EXPECT_NEAR(g_rock.bolt_bond_resistance, TFD_PI * 0.03 * 1.05 * 1100, 1e-9);
 }
 
 // Socketed body: pi (d + Db) / 2 x L x tau_b with L = sqrt(0.3^2 + 2^2) =
 // 2.02237: 4129.76 kN at tau_b 500; Te gamma_f just above fails by the excess.
 TEST_F(RockCheck, RockBondOfTheBody) {
-    const double r = PI * 1.3 * std::sqrt(0.09 + 4.0) * 500;
+    const double r = TFD_PI * 1.3 * std::sqrt(0.09 + 4.0) * 500;
     g_job.loads.te = r / 1.1 - 1e-6;
     EXPECT_EQ(check_rock_bond(), 0);
     g_job.loads.te = (r + 2.0) / 1.1;
@@ -138,9 +138,9 @@ TEST_F(RockCheck, RockBondDepthSearch) {
     g_rock.anchor_length = 840;
     g_rock_job.ground.bond_grout_rock = 300;
     EXPECT_EQ(check_rock_bond(), 0);
-    EXPECT_NEAR(g_rock.rock_bond_resistance, PI * 0.06 * 1.24 * 300, 1e-9);
+    EXPECT_NEAR(g_rock.rock_bond_resistance, TFD_PI * 0.06 * 1.24 * 300, 1e-9);
     g_rock_job.ground.bond_grout_rock = 10;
-    const double last = PI * 0.06 * 5.74 * 10;
+    const double last = TFD_PI * 0.06 * 5.74 * 10;
     EXPECT_NEAR(check_rock_bond(), 68.75 - last, 1e-9);
     EXPECT_NEAR(g_rock.rock_bond_resistance, last, 1e-9);
 }
@@ -148,7 +148,7 @@ TEST_F(RockCheck, RockBondDepthSearch) {
 // Body shear: pi hb tau_s (Db + hb) + gamma_c V = pi 2 x 40 x 3.6 + 23 V.
 TEST_F(RockCheck, RockShearOfTheBody) {
     rock_volumes();
-    const double r = PI * 2.0 * 40 * 3.6 + 23 * g_rock.concrete_volume;
+    const double r = TFD_PI * 2.0 * 40 * 3.6 + 23 * g_rock.concrete_volume;
     g_job.loads.te = (r - 1.0) / 1.1;
     EXPECT_EQ(check_rock_shear(), 0);
     EXPECT_NEAR(g_rock.shear_resistance, r, 1e-9);
@@ -167,7 +167,7 @@ TEST_F(RockCheck, AnchorGroupStartsAtTheNextTenthOfAMetre) {
     for (double lo : {930.0, 1000.0}) {
         g_rock.anchor_length = lo;
         EXPECT_EQ(check_rock_shear(), 0);
-        EXPECT_NEAR(g_rock.group_resistance, PI * 1.0 * 100 * 1.34284, 1e-9) << lo;
+        EXPECT_NEAR(g_rock.group_resistance, TFD_PI * 1.0 * 100 * 1.34284, 1e-9) << lo;
         EXPECT_NEAR(g_rock.anchor_hole_depth, 1.0, 1e-12) << lo;
         EXPECT_EQ(g_rock.anchor_hole_dia, 0.06);
     }
@@ -179,7 +179,7 @@ TEST_F(RockCheck, SingleAnchorShearFails) {
     anchor();
     g_rock.anchor_length = 840;
     g_rock_job.ground.rock_shear = 0.1;
-    const double last = PI * 5.74 * 0.1 * 5.80;
+    const double last = TFD_PI * 5.74 * 0.1 * 5.80;
     EXPECT_NEAR(check_rock_shear(), 68.75 - last, 1e-9);
     EXPECT_NEAR(g_rock.shear_resistance, last, 1e-9);
 }
@@ -194,8 +194,8 @@ TEST_F(RockCheck, MinimumRatioByDiameter) {
 // 16 mm bars (201.06 mm^2) in 1.0 m (785398 mm^2): 0.4647 % needs 18.15
 // bars: from 8, 11 are added; the count stops at 50.
 TEST_F(RockCheck, BarsAddedForTheMinimumRatio) {
-    EXPECT_EQ(rock_bar_count(0.4647, 16, 8, PI / 4), 11);
-    EXPECT_EQ(rock_bar_count(50.0, 10, 8, PI / 4), 50);
+    EXPECT_EQ(rock_bar_count(0.4647, 16, 8, TFD_PI / 4), 11);
+    EXPECT_EQ(rock_bar_count(50.0, 10, 8, TFD_PI / 4), 50);
 }
 
 class RockColumn : public RockCheck {
@@ -215,9 +215,9 @@ protected:
 // 1000 / 7 = 392.70 mm.
 TEST_F(RockColumn, AtLeastEightBars) {
     g_job.materials.column_bar_dia = 25;
-    EXPECT_NEAR(check_column_bars_for_dia_rock(), 8 * PI * 625 / 4, 1e-9);
+    EXPECT_NEAR(check_column_bars_for_dia_rock(), 8 * TFD_PI * 625 / 4, 1e-9);
     EXPECT_EQ(g_rock_column.bar_count, 8);
-    EXPECT_NEAR(g_rock_column.spacing, PI * 875 / 7, 1e-9);
+    EXPECT_NEAR(g_rock_column.spacing, TFD_PI * 875 / 7, 1e-9);
     EXPECT_EQ(g_rock_column.stirrup_dia, 8);
 }
 
@@ -229,15 +229,15 @@ TEST_F(RockColumn, ClearSpacingOfFiftyMillimetres) {
     g_job.materials.column_bar_dia = 25;
     g_rock_job.sizes.top_dia = 0.28;
     EXPECT_EQ(check_column_bars_for_dia_rock(), -1);
-    EXPECT_NEAR(g_rock_column.spacing, PI * 155 / 7, 1e-9);
+    EXPECT_NEAR(g_rock_column.spacing, TFD_PI * 155 / 7, 1e-9);
     // The large-eccentricity area uses beta: 1.28 beta A fc / fy x 1e6.
-    const double area = PI * 0.28 * 0.28 / 4;
+    const double area = TFD_PI * 0.28 * 0.28 / 4;
     EXPECT_NEAR(g_rock_column.required_area, 1.28 * g_rock_alpha.beta * area * 14.3 / 300 * 1e6,
                 1e-6);
     EXPECT_LT(g_rock_alpha.r1 * g_rock_alpha.r1 + g_rock_alpha.r2 * g_rock_alpha.r2, 1e-8);
     g_rock_job.sizes.top_dia = 0.30;
     EXPECT_GT(check_column_bars_for_dia_rock(), 0);
-    EXPECT_NEAR(g_rock_column.spacing, PI * 175 / 7, 1e-9);
+    EXPECT_NEAR(g_rock_column.spacing, TFD_PI * 175 / 7, 1e-9);
 }
 
 // Stirrups: 6 mm for bars up to 22 mm in a column below 800 mm, else 8.
@@ -261,7 +261,7 @@ TEST_F(RockColumn, ChoiceOfTheSmallestProvidedArea) {
     EXPECT_EQ(check_column_bars_rock(), 0);
     EXPECT_EQ(g_job.materials.column_bar_dia, 20);
     EXPECT_EQ(g_rock_column.bar_count, 12);
-    EXPECT_NEAR(g_rock_column.provided_area, 12 * PI * 100, 1e-9);
+    EXPECT_NEAR(g_rock_column.provided_area, 12 * TFD_PI * 100, 1e-9);
     EXPECT_EQ(check_column_bars_rock(), 0);
     EXPECT_EQ(g_job.materials.column_bar_dia, 20);
 }

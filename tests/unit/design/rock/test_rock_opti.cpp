@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "design/common/constants.h"
 #include "design/slab/checks.h"
 #include "design/common/design.h"
 #include "design/rock/rock.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-const double PI = 3.14159265358927;
 
 std::string pattern(const char* gbk) {
     std::string u = h_utf8(gbk), out;
@@ -283,7 +283,7 @@ TEST_F(RockOpti, CostOfOneCandidateByHand) {
     std::memset(&g_rock, 0, sizeof g_rock);
     cost = opti_cost_rock();
     EXPECT_EQ(c.concrete_qty, 0);
-    EXPECT_NEAR(cost, 43960 * PI * 576e-6 * 1.7, 1e-9);
+    EXPECT_NEAR(cost, 43960 * TFD_PI * 576e-6 * 1.7, 1e-9);
 }
 
 TEST_F(RockOpti, CandidateRecordLayout) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "design/common/constants.h"
 #include "design/slab/check_strength.h"
 #include "design/slab/checks.h"
 #include "design/common/design.h"
@@ -24,8 +25,7 @@
 
 namespace {
 
-const double kPi = 3.14159265358927;
-double area(double d) { return kPi * d * d / 4; }
+double area(double d) { return TFD_PI * d * d / 4; }
 
 // Regular expression that matches text literally.
 std::string literal(const std::string& text) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "design/common/constants.h"
 #include "design/common/design.h"
 #include "design/slab/geometry.h"
 #include "design/common/tables.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const double kPi = 3.14159265358927;
 
 std::string re(const std::string& s) {
     std::string out;
@@ -164,7 +164,7 @@ TEST_F(Geometry, SoilBodyDeeperThanTheCriticalDepth) {
     // Vt = 1/3 (4 + 9 + 6) + 4 x (2.0 - 1.0) = 10.333333.
     one_step(0.6, 2.2, 0.7, 0.4);
     g_tables.soil_factor.factor = 0.5;
-    g_tables.soil_uplift.angle = std::atan(0.5) * 180 / kPi;
+    g_tables.soil_uplift.angle = std::atan(0.5) * 180 / TFD_PI;
     design_volumes();
     EXPECT_NEAR(g_geom.uplift_depth, 2.0, 1e-12);
     EXPECT_NEAR(g_geom.critical_depth, 1.0, 1e-12);
@@ -197,7 +197,7 @@ TEST_F(Geometry, FrustumBelowTheWaterIsKeptWhileTheBodyHoldsIt) {
     // Vt = 1/3 (4 + 4.84 + 4.4) + 4 x 1.0 = 8.413333.
     one_step(0.6, 2.2, 0.7, 0.4);
     g_tables.soil_factor.factor = 0.5;
-    g_tables.soil_uplift.angle = std::atan(0.1) * 180 / kPi;
+    g_tables.soil_uplift.angle = std::atan(0.1) * 180 / TFD_PI;
     design_volumes();
     EXPECT_NEAR(g_vol.uplift_soil, 13.24 / 3 + 4.0, 1e-9);
     // Water 0.5 m down: the frustum of ht - hw = 1.5 m over the base, top
