@@ -24,6 +24,7 @@
 #include "design/dug/run_state.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
+#include "tests/unit/design/common/opti_fixture.h"
 
 namespace {
 
@@ -57,18 +58,11 @@ double stand_in_checks() {
     return pass ? 0 : 1;
 }
 
-bool on_grid(double v, double lo, double hi) {
-    double k = (v - lo) / 0.1;
-    return std::fabs(k - std::round(k)) < 1e-6 && v >= lo - 1e-9 && v <= hi + 1e-9;
-}
-
 class DugOpti : public testing::Test {
 protected:
     std::string root, program;
     void SetUp() override {
-        root = h_make_root(false);
-        setenv("TFD_ROOT", root.c_str(), 1);
-        program = root + "/c/TFD/program";
+        root = opti_test::make_root(&program);
         dug_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         g_ctx.program_type = 5;
@@ -129,10 +123,10 @@ TEST_F(DugOpti, GridHoldsBothBoundsAndNothingBeyondInSearchOrder) {
                     EXPECT_NEAR(v.s.frustum_height, 0.3 + 0.1 * b, 1e-9);
                     EXPECT_NEAR(v.s.column_dia, 0.8 + 0.1 * c, 1e-9);
                     EXPECT_NEAR(v.depth, 3.0 + 0.1 * t, 1e-9);
-                    EXPECT_TRUE(on_grid(v.s.column_dia, 0.8, 1.6));
-                    EXPECT_TRUE(on_grid(v.s.cylinder_height, 0.0, 0.3));
-                    EXPECT_TRUE(on_grid(v.s.frustum_height, 0.3, 0.5));
-                    EXPECT_TRUE(on_grid(v.depth, 3.0, 3.2));
+                    EXPECT_TRUE(opti_test::on_grid(v.s.column_dia, 0.8, 1.6));
+                    EXPECT_TRUE(opti_test::on_grid(v.s.cylinder_height, 0.0, 0.3));
+                    EXPECT_TRUE(opti_test::on_grid(v.s.frustum_height, 0.3, 0.5));
+                    EXPECT_TRUE(opti_test::on_grid(v.depth, 3.0, 3.2));
                 }
     EXPECT_EQ(g_dug_opti.feasible_count, 4 * 3 * 9);
 }

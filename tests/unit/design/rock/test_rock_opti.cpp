@@ -28,6 +28,7 @@
 #include "design/rock/run_state.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
+#include "tests/unit/design/common/opti_fixture.h"
 
 namespace {
 
@@ -75,9 +76,7 @@ class RockOpti : public testing::Test {
 protected:
     std::string root, program;
     void SetUp() override {
-        root = h_make_root(false);
-        setenv("TFD_ROOT", root.c_str(), 1);
-        program = root + "/c/TFD/program";
+        root = opti_test::make_root(&program);
         rock_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         g_ctx.program_type = 7;

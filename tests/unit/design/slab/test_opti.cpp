@@ -22,6 +22,7 @@
 #include "design/slab/run_state.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
+#include "tests/unit/design/common/opti_fixture.h"
 
 namespace {
 
@@ -76,19 +77,11 @@ double stand_in_checks() {
     return pass ? 0 : 1;
 }
 
-// Values on the 0.1 m grid from lo, within [lo, hi].
-bool on_grid(double v, double lo, double hi) {
-    double k = (v - lo) / 0.1;
-    return std::fabs(k - std::round(k)) < 1e-6 && v >= lo - 1e-9 && v <= hi + 1e-9;
-}
-
 class Opti : public testing::Test {
 protected:
     std::string root, program;
     void SetUp() override {
-        root = h_make_root(false);
-        setenv("TFD_ROOT", root.c_str(), 1);
-        program = root + "/c/TFD/program";
+        root = opti_test::make_root(&program);
         slab_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         g_ctx.program_type = 3;
@@ -164,10 +157,10 @@ TEST_F(Opti, ThirdStepKeepsTheJobSizesAndTheDepthCountsIt) {
         EXPECT_DOUBLE_EQ(v.w[3], 0.25);
         EXPECT_DOUBLE_EQ(v.h[3], 0.35);
         // The burial depth of every candidate lies in the depth range.
-        EXPECT_TRUE(on_grid(v.d, 2.0, 2.4)) << v.d;
+        EXPECT_TRUE(opti_test::on_grid(v.d, 2.0, 2.4)) << v.d;
         // So does its base, 0.5 m wider than the width over steps 1 and 2
         // (B = 1.8 ... 2.2 m is searched; 2.2 + 0.5 m would exceed 2.6 m).
-        EXPECT_TRUE(on_grid(v.b, 2.3, 2.6)) << v.b;
+        EXPECT_TRUE(opti_test::on_grid(v.b, 2.3, 2.6)) << v.b;
         widest |= std::fabs(v.b - 2.6) < 1e-9;
     }
     EXPECT_TRUE(widest);
@@ -254,11 +247,11 @@ TEST_F(Opti, TwoStepSearchStaysOnTheGridWithBothBounds) {
     bool h1_lo = false, h1_hi = false, h2_lo = false, h2_hi = false, cw_lo = false,
          cw_hi = false, d_lo = false;
     for (const Seen& v : g_seen) {
-        EXPECT_TRUE(on_grid(v.h[1], 0.3, 0.5)) << v.h[1];
-        EXPECT_TRUE(on_grid(v.h[2], 0.3, 0.4)) << v.h[2];
-        EXPECT_TRUE(on_grid(v.cw, 0.5, 0.7)) << v.cw;
-        EXPECT_TRUE(on_grid(v.d, 2.0, 2.3)) << v.d;
-        EXPECT_TRUE(on_grid(v.b, 1.9, 3.3)) << v.b;
+        EXPECT_TRUE(opti_test::on_grid(v.h[1], 0.3, 0.5)) << v.h[1];
+        EXPECT_TRUE(opti_test::on_grid(v.h[2], 0.3, 0.4)) << v.h[2];
+        EXPECT_TRUE(opti_test::on_grid(v.cw, 0.5, 0.7)) << v.cw;
+        EXPECT_TRUE(opti_test::on_grid(v.d, 2.0, 2.3)) << v.d;
+        EXPECT_TRUE(opti_test::on_grid(v.b, 1.9, 3.3)) << v.b;
         EXPECT_GE(v.w[2], v.h[2] + 0.1 - 1e-9);
         h1_lo |= std::fabs(v.h[1] - 0.3) < 1e-9;
         h1_hi |= std::fabs(v.h[1] - 0.5) < 1e-9;

@@ -20,6 +20,7 @@
 #include "design/common/tables.h"
 #include "design/slab/run_state.h"
 #include "tests/support/harness.h"
+#include "tests/unit/design/common/opti_fixture.h"
 
 namespace {
 
@@ -218,18 +219,11 @@ double stand_in_checks() {
     return 0;
 }
 
-bool on_grid(double v, double lo, double hi) {
-    double k = (v - lo) / 0.1;
-    return std::fabs(k - std::round(k)) < 1e-6 && v >= lo - 1e-9 && v <= hi + 1e-9;
-}
-
 class SteppedSearch : public testing::Test {
 protected:
     std::string root, program;
     void SetUp() override {
-        root = h_make_root(false);
-        setenv("TFD_ROOT", root.c_str(), 1);
-        program = root + "/c/TFD/program";
+        root = opti_test::make_root(&program);
         slab_reset();
         std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
         g_ctx.program_type = 1;
@@ -258,8 +252,8 @@ TEST_F(SteppedSearch, GridIncludesBothBoundsAndNoBaseBeyondTheRange) {
     ASSERT_FALSE(g_seen.empty());
     bool cw_lo = false, cw_hi = false, b_lo = false, b_hi = false;
     for (const Seen& v : g_seen) {
-        EXPECT_TRUE(on_grid(v.cw, 0.5, 0.7)) << v.cw;
-        EXPECT_TRUE(on_grid(v.b, 2.0, 2.4)) << v.b;  // laid-out base within range
+        EXPECT_TRUE(opti_test::on_grid(v.cw, 0.5, 0.7)) << v.cw;
+        EXPECT_TRUE(opti_test::on_grid(v.b, 2.0, 2.4)) << v.b;  // laid-out base within range
         EXPECT_NEAR(v.d, 1.5, 1e-9);
         for (int i = 1; i <= (int)v.n; ++i) EXPECT_EQ(v.h[i], v.w[i]);
         // The column height puts the base at the depth: D = Hs + ch - 0.2.
