@@ -225,12 +225,7 @@ double check_column_bars_for_dia() {
     double h0 = cw - 2.0 * cov / 1000.0 - d / 1000.0;
     if (!(h0 > 0.0)) {
         // Covers and bar leave no room: fewest bars, no clear spacing at all.
-        c.required_x = c.required_y = 0.0;
-        c.bars_per_side = 3.0;
-        c.extra_bars = 0.0;
-        c.stirrup_dia = stirrup;
-        c.spacing = (cw * 1000.0 - 2.0 * cov - d) / 2.0;
-        c.provided = 2.0 * 3.0 * a;
+        column_store_bars(0.0, 0.0, 3.0, 0.0, stirrup, (cw * 1000.0 - 2.0 * cov - d) / 2.0, a);
         return -1.0;
     }
 
