@@ -16,7 +16,7 @@
 #pragma once
 #include <cstdio>
 
-// Results of check_all.
+// Results of every check sequence.
 enum : int {
     CHECK_PASSED = 0,
     CHECK_FAILED_STABILITY = 1,  // a stability or bearing check failed
