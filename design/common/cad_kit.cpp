@@ -9,19 +9,24 @@
 #include "design/common/design.h"
 #include "design/common/inclined.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 
 namespace {
 
 char g_cad_name[DESIGN_NAME_SIZE];
 std::string g_msg;
+// Written to a temporary name and renamed when complete: a run refused
+// half-way keeps the job's previous drawing data file.
+OutFile g_out;
 
 }  // namespace
 
 FILE* cad_open() {
     design_build_job_path(".cad");
     std::strcpy(g_cad_name, g_ctx.out_path);
-    FILE* f = plat_fopen(g_ctx.out_path, "w");
+    g_out = OutFile{};
+    FILE* f = outfile_open(&g_out, g_ctx.out_path) ? g_out.file : nullptr;
     if (!f) {
         g_msg = fmt_string("不能创建绘图数据文件(%s)!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
@@ -32,7 +37,7 @@ FILE* cad_open() {
 
 void cad_close(FILE* f) {
     g_ctx.out_file = nullptr;
-    if (plat_fclose_written(f) != 0) {
+    if (f != g_out.file || !outfile_commit(&g_out)) {
         g_msg = fmt_string("写绘图数据文件(%s)出错!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
     }

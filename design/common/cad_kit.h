@@ -7,12 +7,14 @@
 #pragma once
 #include <cstdio>
 
-// Creates <job name minus its extension>.cad (an existing file is replaced)
-// and keeps its name for the messages; one that cannot be created ends the
+// Creates <job name minus its extension>.cad under a temporary name (the
+// previous file stays until the run has gone well) and keeps its name for
+// the messages; one that cannot be created ends the
 // run ("不能创建绘图数据文件(<file>)!").  The file is DesignContext.out_file
 // until cad_close.
 FILE* cad_open();
-// Closes the file; a write that failed anywhere ends the run
+// Closes the file and puts it in place; a write that failed anywhere ends
+// the run
 // ("写绘图数据文件(<file>)出错!").
 void cad_close(FILE* f);
 

@@ -25,7 +25,9 @@ long design_count(double n) {
     if (std::isnan(n)) plat_fatal("数值计算错误!", DESIGN_CAPTION);
     if (n <= 0) return 0;
     if (n > 1e6) return 1000000;
-    return (long)std::ceil(n);
+    // ceil of 0 < n <= 1e6: its whole part, one more when a fraction is left.
+    long whole = (long)n;
+    return (double)whole < n ? whole + 1 : whole;
 }
 
 void design_build_path(const char* prefix, const char* suffix) {

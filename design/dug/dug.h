@@ -87,6 +87,9 @@ extern DugResults g_dug_results;
 
 // Reads the excavated job layout (types 4, 5 and 6) into g_job and g_dug.
 void job_read_dug();
+// Plausible ranges of the excavated layout (values as the file gives them);
+// code: the type code as read (60 taken as 6).
+void job_check_ranges_dug(long code);
 // "原始数据" and "基础尺寸" sections of the excavated report.
 void report_write_input_dug();
 void report_write_sizes_dug();

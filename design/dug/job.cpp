@@ -74,6 +74,7 @@ void job_read_dug() {
     if (code == 6) job_read_angle(&r, f);
 
     job_end(&r, false);
+    job_check_ranges_dug(code);
     job_common_to_metres();
 
     s.column_dia /= 1000.0;

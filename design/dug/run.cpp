@@ -52,6 +52,12 @@ void design_finish_dug(double (*check_sequence)(), bool optimise) {
 void design_run_dug() {
     const bool optimise = design_start_dug(5);
     table_load_all_dug();
+    // The search's files are read before the report is opened, so that a
+    // missing one ends the run before any output is touched.
+    if (optimise) {
+        opti_read_ranges_dug();
+        opti_read_prices_dug();
+    }
     design_derive_geometry_dug();
     report_write_head_dug();
     // The size section shows the job's own sizes; the checks, the drawing

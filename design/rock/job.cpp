@@ -52,6 +52,7 @@ void job_read_rock() {
     job_read_bolts(&r);
 
     job_end(&r, false);
+    job_check_ranges_rock();
     job_common_to_metres();
 
     k.sizes.top_dia /= 1000.0;

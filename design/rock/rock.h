@@ -82,6 +82,8 @@ extern RockColumnResults g_rock_column;
 
 // Reads the rock layout of the job file named by DesignContext.job_name.
 void job_read_rock();
+// Plausible ranges of the rock layout (values as the file gives them).
+void job_check_ranges_rock();
 // Loads the rock table set (T_Design, T_B5017, T_B5019, T_B5021, T_B6212,
 // T_B9410, T_B505, T_Steel, T_Bolt with T_B5023, then T_B5023 again).
 void table_load_all_rock();

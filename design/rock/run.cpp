@@ -13,6 +13,13 @@ void design_run_rock(long program_type) {
     g_ctx.program_type = program_type;
     job_read_rock();
     table_load_all_rock();
+    // The search's files are read before the report is opened, so that a
+    // missing one ends the run before any output is touched.
+    if (g_job.header.calc_mode == 0) {
+        OptiRange ranges[3];
+        opti_read_ranges(OPTI_ROCK_RANGE_FILE, OPTI_RANGE_CAPTION, ranges, 3);
+        opti_read_prices_rock();
+    }
     report_open();
     report_write_input_rock();
     report_write_sizes_rock();

@@ -11,10 +11,10 @@
 double check_all() {
     design_volumes();
 
-    double r = g_ctx.sunk ? check_uplift_sunk() : check_uplift();
+    double r = g_ctx.sunk ? check_uplift_sunk() : check_uplift_on_volumes();
     if (r != 0.0) return CHECK_FAILED_STABILITY;
 
-    design_volumes();
+    // The bearing check works out the volumes itself.
     if (check_bearing_and_overturning() != 0.0) return CHECK_FAILED_STABILITY;
 
     if (check_column_bars() != 0.0) return CHECK_FAILED_STRENGTH;

@@ -88,6 +88,7 @@ void job_read() {
     if (code == 3 || code == 31) job_read_angle(&r, f);
 
     job_end(&r, true);
+    job_check_ranges_slab(code);
 
     if (code == 31) {
         g_ctx.sunk = 1;
