@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "design/common/design.h"
-#include "design/slab/opti.h"
-#include "design/common/tables.h"
-#include "design/common/run_state.h"
 #include "design/common/design_main.h"
+#include "design/common/run_state.h"
+#include "design/common/tables.h"
+#include "design/slab/opti.h"
 
 extern char** environ;
 

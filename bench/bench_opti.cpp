@@ -14,15 +14,15 @@
 #include <filesystem>
 #include <string>
 
+#include "design/common/design.h"
+#include "design/common/inclined.h"
+#include "design/common/tables.h"
 #include "design/slab/check_strength.h"
 #include "design/slab/checks.h"
-#include "design/common/design.h"
 #include "design/slab/geometry.h"
-#include "design/common/inclined.h"
-#include "design/slab/opti.h"
-#include "design/common/tables.h"
-#include "design/slab/run_state.h"
 #include "design/slab/job.h"
+#include "design/slab/opti.h"
+#include "design/slab/run_state.h"
 
 namespace fs = std::filesystem;
 

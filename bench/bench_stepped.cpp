@@ -2,8 +2,8 @@
 // step1opt.dat, in this process and as a process.
 #include "bench/bench_common.h"
 #include "design/slab/opti_stepped.h"
-#include "design/slab/variants.h"
 #include "design/slab/run.h"
+#include "design/slab/variants.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Rock embedded (socketed) design program, type code 7.
 #include "design/common/design.h"
+#include "design/common/design_main.h"
 #include "design/rock/rock.h"
 #include "design/rock/run.h"
-#include "design/common/design_main.h"
 
 static void run() { design_run_rock(7); }
 

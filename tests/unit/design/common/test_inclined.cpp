@@ -18,8 +18,8 @@
 #include "design/common/constants.h"
 #include "design/common/design.h"
 #include "design/common/inclined.h"
-#include "design/common/tables.h"
 #include "design/common/run_state.h"
+#include "design/common/tables.h"
 #include "tests/support/harness.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "design/common/inclined.h"
 #include "design/common/results.h"
 #include "design/common/round_section.h"
+#include "design/common/run_state.h"
 #include "design/common/tables.h"
 #include "design/dug/dug.h"
 #include "design/dug/full.h"
@@ -20,7 +21,6 @@
 #include "design/slab/opti.h"
 #include "design/slab/opti_stepped.h"
 #include "design/slab/run_state.h"
-#include "design/common/run_state.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "design/common/design.h"
-#include "design/common/tables.h"
 #include "design/common/run_state.h"
+#include "design/common/tables.h"
 #include "design/slab/job.h"
 #include "tests/support/harness.h"
 

@@ -17,20 +17,20 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "design/common/anchor_bolts.h"
 #include "design/common/constants.h"
-#include "design/slab/check_strength.h"
-#include "design/slab/checks.h"
-#include "design/dug/dug.h"
-#include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
-#include "design/common/anchor_bolts.h"
+#include "design/dug/dug.h"
 #include "design/dug/run_state.h"
+#include "design/slab/check_strength.h"
+#include "design/slab/checks.h"
+#include "design/slab/geometry.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "drawing/types/front.h"
-#include "tests/unit/design/dug/dug_fixture.h"
 #include "tests/support/harness.h"
+#include "tests/unit/design/dug/dug_fixture.h"
 
 namespace {
 

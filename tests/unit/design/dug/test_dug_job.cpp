@@ -9,8 +9,8 @@
 
 #include "design/common/design.h"
 #include "design/dug/dug.h"
-#include "design/slab/geometry.h"
 #include "design/dug/run_state.h"
+#include "design/slab/geometry.h"
 #include "tests/support/harness.h"
 
 namespace {

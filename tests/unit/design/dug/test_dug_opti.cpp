@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "design/slab/check_strength.h"
 #include "design/common/design.h"
+#include "design/common/tables.h"
 #include "design/dug/dug.h"
 #include "design/dug/opti.h"
-#include "design/slab/geometry.h"
-#include "design/common/tables.h"
 #include "design/dug/run_state.h"
+#include "design/slab/check_strength.h"
+#include "design/slab/geometry.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
 #include "tests/unit/design/common/opti_fixture.h"

@@ -14,14 +14,14 @@
 #include <cstring>
 
 #include "design/common/constants.h"
-#include "design/slab/check_strength.h"
-#include "design/slab/checks.h"
+#include "design/common/tables.h"
 #include "design/dug/dug.h"
 #include "design/dug/full.h"
-#include "design/common/tables.h"
 #include "design/dug/run_state.h"
-#include "tests/unit/design/dug/dug_fixture.h"
+#include "design/slab/check_strength.h"
+#include "design/slab/checks.h"
 #include "tests/support/harness.h"
+#include "tests/unit/design/dug/dug_fixture.h"
 
 namespace {
 

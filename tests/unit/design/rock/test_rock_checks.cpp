@@ -11,14 +11,14 @@
 #include <cstdio>
 #include <string>
 
-#include "design/common/constants.h"
-#include "design/slab/checks.h"
-#include "design/common/design.h"
-#include "design/rock/rock.h"
-#include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
+#include "design/common/constants.h"
+#include "design/common/design.h"
 #include "design/common/report_kit.h"
+#include "design/common/tables.h"
+#include "design/rock/rock.h"
 #include "design/rock/run_state.h"
+#include "design/slab/checks.h"
 #include "platform/plat.h"
 
 namespace {

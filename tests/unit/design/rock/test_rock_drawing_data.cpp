@@ -10,12 +10,12 @@
 
 #include <string>
 
-#include "design/slab/checks.h"
-#include "design/common/design.h"
-#include "design/rock/rock.h"
-#include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
+#include "design/common/design.h"
+#include "design/common/tables.h"
+#include "design/rock/rock.h"
 #include "design/rock/run_state.h"
+#include "design/slab/checks.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "drawing/types/front.h"

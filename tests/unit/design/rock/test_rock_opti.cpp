@@ -18,14 +18,14 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "design/common/constants.h"
-#include "design/slab/checks.h"
-#include "design/common/design.h"
-#include "design/rock/rock.h"
-#include "design/rock/opti.h"
-#include "design/common/tables.h"
 #include "design/common/anchor_bolts.h"
+#include "design/common/constants.h"
+#include "design/common/design.h"
+#include "design/common/tables.h"
+#include "design/rock/opti.h"
+#include "design/rock/rock.h"
 #include "design/rock/run_state.h"
+#include "design/slab/checks.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"
 #include "tests/unit/design/common/opti_fixture.h"

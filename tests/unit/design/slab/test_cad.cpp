@@ -5,14 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "design/common/anchor_bolts.h"
+#include "design/common/design.h"
+#include "design/common/inclined.h"
+#include "design/common/tables.h"
 #include "design/slab/cad.h"
 #include "design/slab/check_strength.h"
 #include "design/slab/checks.h"
-#include "design/common/design.h"
 #include "design/slab/geometry.h"
-#include "design/common/inclined.h"
-#include "design/common/tables.h"
-#include "design/common/anchor_bolts.h"
 #include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 

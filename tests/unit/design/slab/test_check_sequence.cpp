@@ -2,11 +2,11 @@
 #include <cfloat>
 #include <cmath>
 
-#include "design/common/inclined.h"
 #include "design/common/anchor_bolts.h"
+#include "design/common/inclined.h"
 #include "design/common/report_kit.h"
-#include "design/slab/run_state.h"
 #include "design/slab/job.h"
+#include "design/slab/run_state.h"
 #include "tests/unit/design/slab/check_fixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 //   N_i = N0 - 22 w_(i-1)^2 h_(i-1), M_i = (h_(i-1) + ch) H,
 //   h = 1000 w_i limited to [400, 1600], g1 = 1.55 (0.7 + 120/h),
 //   sigma_i = N_i / w_i^2 + M_i / (g1 w_i^3 / 6), limit 0.59 x 1.27 x 1000 = 749.3.
-#include "tests/unit/design/slab/check_fixture.h"
 #include "design/common/tables.h"
+#include "tests/unit/design/slab/check_fixture.h"
 
 namespace {
 

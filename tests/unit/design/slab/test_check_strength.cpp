@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "design/common/constants.h"
-#include "design/slab/check_strength.h"
-#include "design/slab/checks.h"
 #include "design/common/design.h"
-#include "design/slab/geometry.h"
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
+#include "design/slab/check_strength.h"
+#include "design/slab/checks.h"
+#include "design/slab/geometry.h"
 #include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 

@@ -8,9 +8,9 @@
 
 #include "design/common/constants.h"
 #include "design/common/design.h"
-#include "design/slab/geometry.h"
-#include "design/common/tables.h"
 #include "design/common/soil.h"
+#include "design/common/tables.h"
+#include "design/slab/geometry.h"
 #include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "design/common/design.h"
-#include "design/slab/run_state.h"
-#include "design/slab/job.h"
 #include "design/common/design_main.h"
+#include "design/slab/job.h"
+#include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 
 namespace {

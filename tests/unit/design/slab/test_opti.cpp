@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "design/slab/check_strength.h"
 #include "design/common/design.h"
+#include "design/common/tables.h"
+#include "design/slab/check_strength.h"
 #include "design/slab/geometry.h"
 #include "design/slab/opti.h"
-#include "design/common/tables.h"
 #include "design/slab/run_state.h"
 #include "platform/plat.h"
 #include "tests/support/harness.h"

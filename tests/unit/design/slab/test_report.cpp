@@ -8,11 +8,11 @@
 #include <string>
 
 #include "design/common/design.h"
-#include "design/slab/geometry.h"
 #include "design/common/inclined.h"
-#include "design/slab/report.h"
-#include "design/common/tables.h"
 #include "design/common/report_kit.h"
+#include "design/common/tables.h"
+#include "design/slab/geometry.h"
+#include "design/slab/report.h"
 #include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "design/slab/check_strength.h"
 #include "design/common/design.h"
+#include "design/common/tables.h"
+#include "design/slab/check_strength.h"
 #include "design/slab/geometry.h"
 #include "design/slab/opti.h"
 #include "design/slab/opti_stepped.h"
-#include "design/common/tables.h"
 #include "design/slab/run_state.h"
 #include "tests/support/harness.h"
 #include "tests/unit/design/common/opti_fixture.h"

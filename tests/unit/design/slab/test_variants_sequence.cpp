@@ -10,8 +10,8 @@
 #include <cstring>
 #include <string>
 
-#include "design/slab/variants.h"
 #include "design/common/check_policy.h"
+#include "design/slab/variants.h"
 #include "tests/unit/design/slab/check_fixture.h"
 
 namespace {
