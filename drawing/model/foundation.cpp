@@ -1,6 +1,8 @@
 // The foundation description of the run: one instance of each record.
 #include "drawing/model/foundation.h"
 
+#include "design/common/constants.h"
+
 FoundationGeometry g_foundation;
 TowerHeightTable g_tower_heights;
 AnchorBoltData g_anchor_bolt;
@@ -24,7 +26,7 @@ void front_reset_foundation() {
 double front_size_class(double b) {
     // Base widths are sums of step widths: a width equal to a limit in exact
     // arithmetic counts as equal.
-    auto within = [b](double limit) { return b <= limit * (1 + 1e-9); };
+    auto within = [b](double limit) { return b <= limit * (1 + TFD_REL_TOL); };
     if (within(3000)) return 5;
     if (within(4000)) return 6;
     if (within(5000)) return 7;
