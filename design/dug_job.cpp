@@ -293,7 +293,14 @@ double cad_view_scale_dug(char kind) {
             return t <= 2000 ? 20 : t <= 2500 ? 25 : t <= 3000 ? 30 : t <= 3500 ? 35 : 40;
         return c <= 700 ? 10 : c <= 1000 ? 15 : 20;
     }
-    if (kind == 'P') return t <= 2000 ? 20 : 25;
+    if (kind == 'P') {
+        static const double kSteps[] = {20, 25, 30, 40, 50};
+        const double hc = std::round(num(g_dug.sizes.column_height * 1000));
+        const double room = g_job.header.type_code == 4 ? 128 : 101;
+        int i = t <= 2000 ? 0 : 1;
+        while (i < 4 && hc + 200 > room * kSteps[i]) ++i;
+        return kSteps[i];
+    }
     return c <= 700 ? 10 : 15;
 }
 

@@ -1,6 +1,8 @@
 // Sheet layouts of the nine foundation-type drawing programs.
 #include "drawing/types/layouts.h"
 
+#include <algorithm>
+
 #include "drawing/bom/summary.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -163,7 +165,11 @@ void front_layout_rock_anchor() {
     begin_sheet();
     frame_draw_sheet(20, 35.0, 20.0);
     front_place_bom_rock_anchor(594.0, 420.0);
-    view_rock_anchor_section(265.0, 130.0, S());
+    // The section's dimension chains and title reach 61 below its square
+    // of half-side outer_extent / S; a wide cap at a fine section scale
+    // lifts the section the least that keeps its title 1 above the frame.
+    const double half = g_foundation.outer_extent / S();
+    view_rock_anchor_section(265.0, std::max(130.0, 20.0 + 61.0 + 1.0 + half), S());
     view_rock_anchor_concrete(265.0, 350.0, E());
     view_rock_anchor_elevation(135.0, 350.0, E());
     view_plan_layout(135.0, 130.0, D(), E());

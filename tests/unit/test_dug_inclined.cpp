@@ -240,6 +240,29 @@ TEST_F(DugInclined, StraightColumnKeepsItsTwoBands) {
     EXPECT_EQ(cad_view_scale_dug('A'), 15.0);
 }
 
+// The straight excavated columns step on to 30, 40, 50 while the column
+// with its axis and balloons, (hc + 200)/s, would rise above the frame:
+// fully excavated 128, half-excavated 101 (paper mm).
+TEST_F(DugInclined, StraightColumnsStepOnUntilTheColumnFitsTheSheet) {
+    struct Case {
+        long type_code;
+        double hc, scale;   // mm
+    };
+    const Case cases[] = {
+        {4, 3000, 25}, {4, 3001, 30}, {4, 3640, 30}, {4, 3641, 40}, {4, 4000, 40},
+        {5, 2325, 25}, {5, 2326, 30}, {5, 2700, 30}, {5, 2830, 30}, {5, 2831, 40},
+        {5, 4841, 50}, {5, 9000, 50},
+    };
+    g_dug_geom.total_height = 4.0;
+    g_dug.sizes.column_dia = 0.8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type_code << " " << c.hc);
+        g_job.header.type_code = c.type_code;
+        g_dug.sizes.column_height = c.hc / 1000;
+        EXPECT_EQ(cad_view_scale_dug('P'), c.scale);
+    }
+}
+
 // The drawing front end of the type reads the file that
 // half_dug_inclined_design writes for dug6.dat, every value in its place.
 TEST(DugInclinedDrawingChain, FrontEndReadsTheDesignedFile) {
