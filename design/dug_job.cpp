@@ -295,10 +295,19 @@ double cad_view_scale_dug(char kind) {
     }
     if (kind == 'P') {
         static const double kSteps[] = {20, 25, 30, 40, 50};
-        const double hc = std::round(num(g_dug.sizes.column_height * 1000));
-        const double room = g_job.header.type_code == 4 ? 128 : 101;
+        const DugSizes& z = g_dug.sizes;
+        const double hc = std::round(num(z.column_height * 1000));
+        const bool full = g_job.header.type_code == 4;
+        const double room = full ? 128 : 101;
+        // The half-excavated elevation's title stands 57 below its body
+        // (cylinder, frustum and plate) and must clear the top plan below
+        // it, which reaches half the base diameter + 6 above its centre 160
+        // lower: (body + base / 2)/s <= 96.
+        const double below =
+            std::round(num((z.cylinder_height + z.frustum_height + z.plate_height + z.base_dia / 2) * 1000));
+        auto fits = [&](double s) { return hc + 200 <= room * s && (full || below <= 96 * s); };
         int i = t <= 2000 ? 0 : 1;
-        while (i < 4 && hc + 200 > room * kSteps[i]) ++i;
+        while (i < 4 && !fits(kSteps[i])) ++i;
         return kSteps[i];
     }
     return c <= 700 ? 10 : 15;
