@@ -93,7 +93,11 @@ void moment_lines(FILE* f, double ms, double mr) {
 
 }  // namespace
 
-double check_uplift() {
+namespace {
+
+// The uplift check; derive_volumes false when the caller has just worked
+// out the volumes of the current sizes (the values would come out the same).
+double uplift_check(bool derive_volumes) {
     const DesignGeometry& g = g_geom;
     StabilityResults& s = g_stability;
     check_require_positive(g.base_width, "底板宽度");
@@ -102,13 +106,19 @@ double check_uplift() {
         return 3;
     }
     s.gamma_e = table_gamma_e(uplift_ratio());
-    design_volumes();
+    if (derive_volumes) design_volumes();
     s.uplift_load = g_tables.gamma_f.gamma_f * g_job.loads.te;
     s.uplift_resistance = s.gamma_e * uplift_soil_weight() + foundation_weight();
     long type = g_job.header.type_code;
     if (type != 21 && type != 31 && check_reporting()) report_write_stability(1);
     return uplift_judge();
 }
+
+}  // namespace
+
+double check_uplift() { return uplift_check(true); }
+
+double check_uplift_on_volumes() { return uplift_check(false); }
 
 double check_uplift_sunk() {
     StabilityResults& s = g_stability;

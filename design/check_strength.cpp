@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstring>
 
 #include "design/checks.h"
@@ -142,13 +143,30 @@ void layer_bars(BarLayerResults& L, double mp, double h0, double fy, double xi, 
     L.spacing = s;
 }
 
+// cos(atan(slope)) of a leg slope.  The two slopes of a job stay the same
+// over every check pass: each is worked out again only when it changes (to
+// the last bit).
+double slope_cosine(int which, double slope) {
+    static uint64_t bits[2];
+    static double value[2];
+    static bool have[2];
+    uint64_t b;
+    std::memcpy(&b, &slope, sizeof b);
+    if (!have[which] || bits[which] != b) {
+        value[which] = std::cos(std::atan(slope));
+        bits[which] = b;
+        have[which] = true;
+    }
+    return value[which];
+}
+
 // Inner widths of an inclined column's section at the plate (along the
 // slopes), the column width otherwise.
 void column_section_widths(double* cf, double* cs) {
     double cw = g_job.sizes.column_width;
     if (g_job.header.type_code == 3) {
-        *cf = cw / std::cos(std::atan(g_job.angle.front_slope));
-        *cs = cw / std::cos(std::atan(g_job.angle.side_slope));
+        *cf = cw / slope_cosine(0, g_job.angle.front_slope);
+        *cs = cw / slope_cosine(1, g_job.angle.side_slope);
     } else {
         *cf = cw;
         *cs = cw;

@@ -32,12 +32,12 @@ double check_all_slab_column() {
     const bool two_steps = step_count() > 1;
 
     design_volumes();
-    if (check_uplift() != 0.0) return CHECK_FAILED_STABILITY;
+    if (check_uplift_on_volumes() != 0.0) return CHECK_FAILED_STABILITY;
     // On a slope the foundation must also hold against the hillside uplift.
     if (g_job.header.type_code == 21 && check_uplift_sunk() != 0.0)
         return CHECK_FAILED_STABILITY;
 
-    design_volumes();
+    // The bearing check works out the volumes itself.
     if (check_bearing() != 0.0) return CHECK_FAILED_STABILITY;
     if (g_job.ground.weak_layer_flag == 1 && check_weak_layer() != 0.0)
         return CHECK_FAILED_STABILITY;

@@ -115,6 +115,9 @@ extern StabilityResults g_stability;
 // when DesignContext.sunk is set).
 double check_uplift();
 double check_uplift_sunk();
+// check_uplift right after design_volumes() on the same sizes: the volumes
+// are taken as they stand instead of being worked out a second time.
+double check_uplift_on_volumes();
 // Eccentricity and bearing capacity of the soil under compression.
 double check_bearing();
 // Bearing capacity of the weak underlying layer (after check_bearing).

@@ -84,7 +84,13 @@ void opti_read_ranges_dug() {
     plan_count(o.frustum_height, 3);
 }
 
-void opti_read_prices_dug() { opti_read_price_file(&g_dug_opti.prices); }
+// The prices are read once, for the first recorded candidate, and kept for
+// every later one.
+void opti_read_prices_dug() {
+    if (g_dug_opti.prices_read) return;
+    opti_read_price_file(&g_dug_opti.prices);
+    g_dug_opti.prices_read = true;
+}
 
 void opti_begin_candidates_dug() {
     sequence();

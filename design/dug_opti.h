@@ -13,7 +13,7 @@
 // Files (under <installation folder>program\):
 //   T_OptiTw.txt       four lines "lo hi" (mm): column side, cylinder term,
 //                      frustum height, burial depth
-//   T_OptiPrice.txt    the unit prices (re-read for every recorded candidate)
+//   T_OptiPrice.txt    the unit prices (read for the first recorded candidate)
 //   Middle_Result.txt  candidates, seven lines each (written, read back)
 //   OptiDat_TW.txt     the chosen sizes (mm) and the column bar diameter
 //
@@ -50,6 +50,7 @@ struct DugOptiRanges {
 struct DugOptiState {
     DugOptiRanges ranges;
     OptiPrices prices;
+    bool prices_read;  // prices holds the price file of this run
     OptiCandidate candidate;
     OptiOutFile file;      // the candidate file while the search runs
     long feasible_count;   // candidates recorded
@@ -73,7 +74,7 @@ void opti_run_dug();
 // Reads the four ranges of T_OptiTw.txt (mm) into g_dug_opti.ranges (m).
 // A plan range of more than 99 grid values is refused.
 void opti_read_ranges_dug();
-// Reads T_OptiPrice.txt into g_dug_opti.prices.
+// Reads T_OptiPrice.txt into g_dug_opti.prices, once per run.
 void opti_read_prices_dug();
 // The grid search of type 5; ends the program with the no-solution message
 // when nothing was recorded.

@@ -16,7 +16,6 @@ DugTables g_dug_tables;
 namespace {
 
 const char* const kCaption = "基础设计程序";
-const char* const kUpliftOpen = "不能打开数据文件(T_TableA1-2.txt)!";
 std::string g_msg;
 
 [[noreturn]] void bad_table(const char* file, const char* what) {
@@ -33,13 +32,27 @@ struct UpliftTable {
     long cols, rows;
     double v[DUG_UPLIFT_MAX][DUG_UPLIFT_MAX];
 };
-UpliftTable g_uplift;
 
-void read_uplift_file(int k) {
+// The two tables as read in this run: the uplift check looks them up on
+// every pass, and no table file changes while a program runs.  A copy holds
+// for the path it came from and until the tables are cleared.
+struct UpliftCopy {
+    std::string path;
+    long generation;
+    UpliftTable table;
+};
+UpliftCopy g_uplift_read[2];
+
+const UpliftTable& read_uplift_file(int k) {
     const char* file = k == 1 ? "T_TableA1.txt" : "T_TableA2.txt";
     design_build_path(g_ctx.install_dir, (std::string("program\\") + file).c_str());
+    UpliftCopy& copy = g_uplift_read[k == 1 ? 0 : 1];
+    if (!copy.path.empty() && copy.generation == g_table_generation && copy.path == g_ctx.out_path)
+        return copy.table;
+    copy.path.clear();
     FILE* f = plat_fopen(g_ctx.out_path, "r");
-    if (!f) plat_fatal(kUpliftOpen, kCaption);
+    std::string open_text = fmt_string("不能打开数据文件(%s)!", file);
+    if (!f) plat_fatal(open_text.c_str(), kCaption);
     std::string bad = fmt_string("数据文件(%s)有误或不完整!", file);
     TokenReader r{f, bad.c_str(), kCaption};
     double c = tok_double(&r), n = tok_double(&r);
@@ -47,9 +60,9 @@ void read_uplift_file(int k) {
     // beyond the fixed storage the file cannot be held.
     if (!(c >= 2 && c <= DUG_UPLIFT_MAX && n >= 2 && n <= DUG_UPLIFT_MAX)) {
         fclose(f);
-        plat_fatal(kUpliftOpen, kCaption);
+        plat_fatal(bad.c_str(), kCaption);
     }
-    UpliftTable& t = g_uplift;
+    UpliftTable& t = copy.table;
     t.cols = (long)c;
     t.rows = (long)n;
     for (long i = 0; i < t.rows; ++i)
@@ -59,6 +72,9 @@ void read_uplift_file(int k) {
         if (!(t.v[0][j] > t.v[0][j - 1])) bad_table(file, "λ应递增");
     for (long i = 2; i < t.rows; ++i)
         if (!(t.v[i][0] > t.v[i - 1][0])) bad_table(file, "φ应递增");
+    copy.path = g_ctx.out_path;
+    copy.generation = g_table_generation;
+    return t;
 }
 
 // Bracketing pair (lo, hi) of x among keys[1..n-1]: the first key >= x and
@@ -140,8 +156,7 @@ void table_read_b7230(double phi) {
 }
 
 double table_read_uplift_a(int k, double lambda, double phi) {
-    read_uplift_file(k);
-    const UpliftTable& t = g_uplift;
+    const UpliftTable& t = read_uplift_file(k);
     long r0, r1, c0, c1;
     bracket(&t.v[0][0], DUG_UPLIFT_MAX, t.rows, phi, &r0, &r1);
     bracket(&t.v[0][0], 1, t.cols, lambda, &c0, &c1);
@@ -178,4 +193,9 @@ void table_load_all_dug() {
     table_read_steel();
     table_read_limits();
     table_read_bolt();
+    // The uplift check of every pass may look up A1 and A2: both tables are
+    // read, and a missing or damaged one reported, before the report is
+    // opened.
+    read_uplift_file(1);
+    read_uplift_file(2);
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "design/design.h"
 #include "design/tables.h"
@@ -22,6 +24,23 @@ constexpr double kPi = 3.14159265358927;
 const char* const kCaption = "铁塔基础设计程序";
 
 bool check_run() { return g_job.header.calc_mode == 1; }
+
+// tan of an angle in degrees.  The soil's uplift angle is the same on every
+// check pass of a run: its tangent is worked out again only when the angle
+// (to the last bit) changes.
+double tan_deg(double deg) {
+    static uint64_t last_bits = 0;
+    static double last_tan = 0.0;
+    static bool have = false;
+    uint64_t bits;
+    std::memcpy(&bits, &deg, sizeof bits);
+    if (!have || bits != last_bits) {
+        last_tan = std::tan(deg * kPi / 180.0);
+        last_bits = bits;
+        have = true;
+    }
+    return last_tan;
+}
 
 // Steps of the current sizes (the arrays hold at most 19).
 long step_count() {
@@ -142,7 +161,7 @@ void design_volumes() {
         v.concrete += w * w * s.step_height[i];
     }
 
-    double tan_a = std::tan(g_tables.soil_uplift.angle * kPi / 180.0);
+    double tan_a = tan_deg(g_tables.soil_uplift.angle);
     v.tan_alpha = tan_a;
 
     // Soil lifted with the foundation: the frustum over the base up to the

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "design/design.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 #include "platform/tokens.h"
 
 namespace {
@@ -36,9 +38,41 @@ void copy_name(char* dst, size_t size, const char* name) {
     }
 }
 
-// A plain decimal number, as the candidate files hold them.
+// 10^k for k = 0..22: every one is a double exactly.
+const double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain decimal number, as the candidate files hold them.  The files'
+// own numbers ("5494", "-0.036") have at most 15 digits: the digits are an
+// exact integer N, 10^k is exact, and N / 10^k rounded once is the nearest
+// double, what strtod gives.  Anything else goes through strtod.
 bool parse_number(const char* s, double* out) {
     if (!*s) return false;
+    {
+        const char* p = s;
+        bool neg = false;
+        if (*p == '+' || *p == '-') neg = *p++ == '-';
+        uint64_t n = 0;
+        int digits = 0, decimals = 0;
+        bool point = false;
+        for (; *p; ++p) {
+            if (*p == '.' && !point) {
+                point = true;
+            } else if (*p >= '0' && *p <= '9') {
+                n = n * 10 + (uint64_t)(*p - '0');
+                ++digits;
+                if (point) ++decimals;
+            } else {
+                break;
+            }
+        }
+        if (!*p && digits > 0 && digits <= 15) {
+            double v = (double)n / kExactPow10[decimals];
+            *out = neg ? -v : v;
+            return true;
+        }
+    }
     for (const char* p = s; *p; ++p)
         if (!(std::isdigit((unsigned char)*p) || *p == '+' || *p == '-' || *p == '.' ||
               *p == 'e' || *p == 'E'))
@@ -49,6 +83,19 @@ bool parse_number(const char* s, double* out) {
     if (end == s || *end != 0 || !std::isfinite(v)) return false;
     *out = v;
     return true;
+}
+
+// White space as the C locale's isspace has it.
+bool is_blank(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Next byte of the file, or EOF.
+int in_getc(OptiInFile* in) {
+    if (in->pos == in->len) {
+        in->pos = 0;
+        in->len = std::fread(in->buf, 1, sizeof in->buf, in->file);
+        if (in->len == 0) return EOF;
+    }
+    return (unsigned char)in->buf[in->pos++];
 }
 
 [[noreturn]] void in_malformed(OptiInFile* in) {
@@ -103,6 +150,19 @@ void opti_read_ranges(const char* file_name, const char* caption, OptiRange* ran
         ranges[i].hi = tok_double(&r);
     }
     fclose(f);
+    // Plausible range of every bound (mm): the grid between them is walked
+    // in 0.1 m steps.
+    for (int i = 0; i < count; ++i) {
+        const RangeRow rows[] = {
+            range_real("优化范围下限", 0, 1e5, &ranges[i].lo),
+            range_real("优化范围上限", 0, 1e5, &ranges[i].hi),
+        };
+        RangeFault fault = range_find(rows, 2);
+        if (!fault.row) continue;
+        std::string where = fmt_string("数据文件(%s)第%d行", file_name, i + 1);
+        g_kit_msg = range_message(where.c_str(), fault);
+        plat_fatal(g_kit_msg.c_str(), caption);
+    }
     for (int i = 0; i < count; ++i) {
         ranges[i].lo /= 1000.0;
         ranges[i].hi /= 1000.0;
@@ -121,6 +181,17 @@ void opti_read_price_file(OptiPrices* prices) {
     p.earth_price = tok_double(&r);
     p.excavation_factor = tok_double(&r);
     fclose(f);
+    const RangeRow rows[] = {
+        range_real("混凝土单价", 0, 1e9, &p.concrete_price),
+        range_real("钢材单价", 0, 1e9, &p.steel_price),
+        range_real("土方单价", 0, 1e9, &p.earth_price),
+        range_real("放坡系数", 0, 100, &p.excavation_factor),
+    };
+    RangeFault fault = range_find(rows, 4);
+    if (fault.row) {
+        g_kit_msg = range_message("数据文件(T_OptiPrice.txt)", fault);
+        plat_fatal(g_kit_msg.c_str(), OPTI_FILE_CAPTION);
+    }
     *prices = p;
 }
 
@@ -173,6 +244,7 @@ bool opti_in_open(OptiInFile* in, const char* file_name) {
     copy_name(in->name, sizeof in->name, file_name);
     build_program_path(file_name);
     in->file = plat_fopen(g_ctx.out_path, "r");
+    in->pos = in->len = 0;
     return in->file != nullptr;
 }
 
@@ -180,15 +252,15 @@ bool opti_in_values(OptiInFile* in, double* out, int n) {
     for (int k = 0; k < n; ++k) {
         int c;
         do {
-            c = getc(in->file);
-        } while (c != EOF && std::isspace(c));
+            c = in_getc(in);
+        } while (c != EOF && is_blank(c));
         if (c == EOF) return false;
         char tok[64];
         size_t len = 0;
-        while (c != EOF && !std::isspace(c)) {
+        while (c != EOF && !is_blank(c)) {
             if (len + 1 >= sizeof tok) in_malformed(in);
             tok[len++] = (char)c;
-            c = getc(in->file);
+            c = in_getc(in);
         }
         tok[len] = 0;
         if (!parse_number(tok, &out[k])) in_malformed(in);

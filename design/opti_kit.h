@@ -100,6 +100,9 @@ void opti_out_close(OptiOutFile* out);
 struct OptiInFile {
     FILE* file;
     char name[40];
+    // The file is read in blocks: buf[pos..len) is read but not yet taken.
+    char buf[4096];
+    size_t pos, len;
 };
 
 // Opens <installation folder>program\<file> for reading; false when it

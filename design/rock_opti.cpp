@@ -89,7 +89,13 @@ void opti_try_depths_rock() {
     }
 }
 
-void opti_read_prices_rock() { opti_read_price_file(&g_opti_rock.prices); }
+// The prices are read once, for the first recorded candidate, and kept for
+// every later one.
+void opti_read_prices_rock() {
+    if (g_opti_rock.prices_read) return;
+    opti_read_price_file(&g_opti_rock.prices);
+    g_opti_rock.prices_read = true;
+}
 
 double opti_cost_rock() {
     OptiCandidate& c = g_opti_rock.candidate;

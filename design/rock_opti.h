@@ -21,7 +21,7 @@
 // Files (under <installation folder>program\):
 //   T_OptiYs.txt       three lines "lo hi" (mm): top diameter, bottom
 //                      diameter, burial depth
-//   T_OptiPrice.txt    unit prices (read again for every recorded candidate)
+//   T_OptiPrice.txt    unit prices (read for the first recorded candidate)
 //   Middle_Result.txt  candidates, one record each (written, read back):
 //                        " %.lf\n"                 cost
 //                        " %6.3lf %6.3lf %6.3lf\n" concrete, steel, earth (0)
@@ -63,6 +63,7 @@ struct OptiRockRanges {
 struct OptiRockState {
     OptiRockRanges ranges;
     OptiPrices prices;
+    bool prices_read;  // prices holds the price file of this run
     OptiCandidate candidate;  // earth_qty stays 0
     OptiOutFile file;         // the candidate file while the search runs
     long feasible_count;      // candidates recorded
@@ -90,7 +91,7 @@ void opti_search_rock();
 // Runs the depths of g_opti_rock.ranges.depth for the top and bottom
 // diameters in the job's sizes and records every depth that passes.
 void opti_try_depths_rock();
-// Reads T_OptiPrice.txt into g_opti_rock.prices.
+// Reads T_OptiPrice.txt into g_opti_rock.prices, once per run.
 void opti_read_prices_rock();
 // Quantities and cost of the current sizes from the last check pass
 // (g_rock.concrete_volume, the bolt diameter of check_bolts); fills

@@ -158,8 +158,11 @@ struct DesignTables {
 extern DesignTables g_tables;
 extern TableScratch g_table_scratch;
 
-// Clears every table (start of a run, tests).
+// Clears every table (start of a run, tests).  Tables are read from disk
+// once per run and kept; clearing them starts a new generation, so that
+// copies kept elsewhere are read again.
 void table_reset();
+extern long g_table_generation;
 
 // Loaders, called once per run right after the job is read.
 // T_B5017, T_B5019, T_B5021 (column bars), T_B6212, T_B6311, T_B6312,

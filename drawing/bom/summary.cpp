@@ -11,6 +11,7 @@
 #include "drawing/frame/texts.h"
 #include "drawing/types/foundation.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 
 namespace {
@@ -48,17 +49,18 @@ void check_volumes(const std::string& file) {
     finite(t.ring_volume, file, "防风化层混凝土量");
 }
 
+// A summary file is written to a temporary name and renamed when complete,
+// so a run that ends with an error keeps the previous one.
+OutFile g_out;
+
 FILE* create(const std::string& name, const char* what) {
-    FILE* f = plat_fopen(name.c_str(), "w");
-    if (!f) refuse(std::string("不能建立") + what + name + "!");
-    return f;
+    if (!outfile_open(&g_out, name)) refuse(std::string("不能建立") + what + name + "!");
+    return g_out.file;
 }
 
 void finish(FILE* f, const std::string& name, const char* what) {
-    if (plat_fclose_written(f) != 0) {
-        plat_remove(name.c_str());
-        refuse(std::string("写") + what + name + "失败!");
-    }
+    (void)f;
+    if (!outfile_commit(&g_out)) refuse(std::string("写") + what + name + "失败!");
 }
 
 bool slab_kind(int kind) {

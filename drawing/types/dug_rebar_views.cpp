@@ -288,8 +288,14 @@ void view_full_dug_column_rebar(double x, double y, double s) {
     // 5. Ring stirrups down from the column top.
     const double rs = ring_spacing();
     const double ring_run = f.column_height + f.plate_height + f.frustum_height - 90;
-    for (long i = 0; i * rs <= ring_run; ++i)
-        dxf_line_dashed(x, y + hc - 5 - i * rs / s, xs, y + hc - 5 - i * rs / s);
+    // A ring below the foot of the main bars has no bar to hold: it is not
+    // drawn (the bill counts the rings over the whole run all the same).
+    const double bar_foot = y - T + 2;
+    for (long i = 0; i * rs <= ring_run; ++i) {
+        double yr = y + hc - 5 - i * rs / s;
+        if (yr < bar_foot) break;
+        dxf_line_dashed(x, yr, xs, yr);
+    }
 
     // 6. Ring label from the second bar from the right.
     const double x2nd = x + w / 2 - 2 - q, xe = x + 0.8 * B;

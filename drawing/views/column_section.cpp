@@ -205,8 +205,16 @@ void view_column_section_rebar(double x, double y, double /*s*/) {
         text_triple_right(bom_column_stirrups(), "%%c", g_rebar.stirrup_dia, "@",
                           g_rebar.stirrup_pitch, x + rb + 30, ye + 1, 0);
 
-    ye = right_balloon(g_bom_refs.ring_stirrups, x, bar_x(x, rb - 1, 0.5234),
-                       bar_y(y, rb - 1, 0.5234), d);
+    // On a column drawn narrower than 61 the inner ring's bubble would sit
+    // on the stirrup's: its leader drops 10 first.
+    const double rx = bar_x(x, rb - 1, 0.5234), ry = bar_y(y, rb - 1, 0.5234);
+    if (d < 61) {
+        const double xe = g_control_settings.sheet_size == 3 ? x + 0.625 * d : x + d;
+        ye = ry - 10;
+        sym_leader_bubble_right(g_bom_refs.ring_stirrups, rx, ry, rx + 10, ye, xe, ye);
+    } else {
+        ye = right_balloon(g_bom_refs.ring_stirrups, x, rx, ry, d);
+    }
     if (labels) {
         const double spacing = ring_spacing();
         const double count =

@@ -199,11 +199,16 @@ void view_rock_column(double x, double y, double s) {
             dxf_line(x + D / 2 + 2 * t, y - kRing, x + D / 2 + 30, y - kRing);
             dxf_line(x + D / 2 + 30, y - kRing, x + D / 2 + 30, y);
             circles(kGravelRight, 10, x + D / 2, y);
-            dim_vertical_ext_right(ts.ring_gravel_height, x - D / 2 - 50, y, x - D / 2 - 50,
-                                   y - kRing);
+            // The band is thinner than its number: written below it, as
+            // the ring height above.
+            dim_vertical_ext_right_text_below(ts.ring_gravel_height, x - D / 2 - 50, y - kRing,
+                                              x - D / 2 - 50, y);
         }
-        dim_vertical_ext_right_text_above(ts.ring_concrete_height, x - D / 2 - 50, y,
-                                          x - D / 2 - 50, y + kRing);
+        // The high column sets no ring height: a layer of 0 is not
+        // dimensioned.
+        if (ts.ring_concrete_height != 0)
+            dim_vertical_ext_right_text_above(ts.ring_concrete_height, x - D / 2 - 50, y,
+                                              x - D / 2 - 50, y + kRing);
     } else {
         const double hr = ts.cap_rise / s;
         rock_hatching(x, y, D, y - pl);
@@ -221,7 +226,8 @@ void view_rock_column(double x, double y, double s) {
         ring_outline(x, y, D, y - pl);
         circles(right, 10, x + D / 2, y);
         dim_vertical_ext_right_text_above(ts.cap_rise, x - D / 2 - 50, y, x - D / 2 - 50, y + hr);
-        dim_vertical_ext_right(f.protect_layer, x - D / 2 - 50, y, x - D / 2 - 50, y - pl);
+        dim_vertical_ext_right_text_below(f.protect_layer, x - D / 2 - 50, y - pl, x - D / 2 - 50,
+                                          y);
     }
 
     // outer extent and, for an inserted angle, the column diameter

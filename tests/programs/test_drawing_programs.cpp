@@ -6,8 +6,10 @@
 // captions of each program and of the drawing start-up.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,26 @@ struct DrawingProgram {
 };
 
 void PrintTo(const DrawingProgram& p, std::ostream* os) { *os << p.program; }
+
+bool slab_program(const std::string& program) {
+    return program == "slab_column_drawing" || program == "slab_inclined_drawing";
+}
+
+// Title of the erection-bar sketch of the slab sheets: the item number that
+// the bill gives the erection bars (code s9), then "号钢筋".
+std::string erection_bar_title(const std::string& clb_text) {
+    std::istringstream in(clb_text);
+    long n = 0;
+    in >> n;
+    std::string line;
+    std::getline(in, line);
+    for (long k = 0; k < n && std::getline(in, line); ++k) {
+        std::istringstream row(line);
+        std::string no, code;
+        if (row >> no >> code && code == "s9") return no + "号钢筋";
+    }
+    return "no erection-bar row";
+}
 
 // The column stirrups and their inner ties count as the reinforcement
 // elevation draws them: on a stepped or slab base the run's spaces + 1 and
@@ -192,7 +214,9 @@ TEST_P(DrawingPrograms, WritesTheSheetAndShowsTheSummary) {
     std::vector<std::string> titles = {"材 料 表", "配 筋 图"};
     if (std::string(p.program) == "rock_anchor_drawing")
         titles = {"材 料 表", "剖面图", "立 面 图", "平面布置图"};
-    expect_drawn_sheet(dxf(), h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), titles);
+    const std::string clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+    if (slab_program(p.program)) titles.push_back(erection_bar_title(clb));
+    expect_drawn_sheet(dxf(), clb, titles);
     EXPECT_FALSE(h_exists(dxf() + ".tmp"));
 }
 
@@ -338,6 +362,7 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
         std::string cad;
         std::string summary;
         std::string before;  // the tie-clash question (answered Yes) and notices
+        bool erection_bars;  // the bill lists them (s9)
     } cases[] = {
         {"202", "slab_column_drawing", with_three_steps(CAD_SLAB_2),
          R"(板式直柱：单基材料统计
@@ -348,7 +373,7 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
   基础体积(m3): 4.555
   垫层体积(m3): 0.960
   保 护 帽(m3): 0.035
-)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
+)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice"), false},
         {"212, type 30", "slab_inclined_drawing", type30,
          R"(板式斜柱：单基材料统计
 ------------------------
@@ -357,7 +382,7 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
   *******************
   基础体积(m3): 4.560
   垫层体积(m3): 0.960
-)", h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
+)", h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice"), true},
         {"212, type 32", "slab_inclined_drawing", CAD_SLAB_INCLINED_32,
          R"(板式斜柱：单基材料统计
 ------------------------
@@ -366,7 +391,7 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
   *******************
   基础体积(m3): 4.560
   垫层体积(m3): 0.960
-)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
+)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -378,7 +403,16 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
         EXPECT_EQ(r.exit_code, 0) << r.err;
         EXPECT_EQ(r.err, c.before + h_box(JOB, c.summary));
         std::string dxf = h_host(root, "C:\\TFD\\jobs\\test.dxf");
-        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表"});
+        // The erection-bar sketch names the bill's item; the straight
+        // column of three steps lists no erection bars and has no sketch.
+        const std::string clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+        if (c.erection_bars) {
+            expect_drawn_sheet(dxf, clb, {"材 料 表", erection_bar_title(clb)});
+        } else {
+            expect_drawn_sheet(dxf, clb, {"材 料 表"});
+            EXPECT_EQ(erection_bar_title(clb), "no erection-bar row");
+            EXPECT_EQ(h_read(dxf).find("号钢筋"), std::string::npos);
+        }
         h_cleanup(root);
     }
 }
@@ -422,7 +456,10 @@ TEST(DrawingCompressionRun, FollowsTheTensionRun) {
         h_write(h_host(root, JOB), c.cad);
         ProgRun tension = h_run(root, c.program, {}, "y\n");
         EXPECT_EQ(tension.exit_code, 0) << tension.err;
-        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表", "配 筋 图"});
+        std::string clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+        std::vector<std::string> titles = {"材 料 表", "配 筋 图"};
+        if (slab_program(c.program)) titles.push_back(erection_bar_title(clb));
+        expect_drawn_sheet(dxf, clb, titles);
         EXPECT_TRUE(h_exists(h_host(root, "C:\\TFD\\program\\T_namely.Txt")));
 
         std::string cad = c.cad;
@@ -430,10 +467,41 @@ TEST(DrawingCompressionRun, FollowsTheTensionRun) {
         h_write(h_host(root, JOB), cad);
         ProgRun compression = h_run(root, c.program, {}, "y\n");
         EXPECT_EQ(compression.exit_code, 0) << compression.err;
-        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"配 筋 图"});
+        clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+        titles = {"配 筋 图"};
+        if (slab_program(c.program)) titles.push_back(erection_bar_title(clb));
+        expect_drawn_sheet(dxf, clb, titles);
         EXPECT_FALSE(dxf_contents(h_read(dxf)).has_text("材 料 表"));
         h_cleanup(root);
     }
+}
+
+// The rock direct-anchor sheet draws its plan layout at the footprint scale
+// 60 of the other sheets: each block of CAD_ROCK_ANCHOR_72, twice its outer
+// extent of 600 = 1200 square, is drawn 1200/60 = 20 square about
+// (135 -/+ 50, 130 -/+ 35) (tension: the legs 70 apart), not 1200/E, which
+// ran over the section view beside it.
+TEST(DrawingRockAnchorSheet, PlanLayoutAtTheFootprintScale) {
+    std::string root = h_make_root(true);
+    h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
+    h_write(h_host(root, JOB), CAD_ROCK_ANCHOR_72);
+    ProgRun r = h_run(root, "rock_anchor_drawing");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::string dxf = h_read(h_host(root, "C:\\TFD\\jobs\\test.dxf"));
+    auto line = [](double x1, double y1, double x2, double y2) {
+        char b[200];
+        std::snprintf(b, sizeof b, "  0\nLINE\n  8\n0\n 10\n%f\n 20\n%f\n 11\n%f\n 21\n%f\n", x1,
+                      y1, x2, y2);
+        return std::string(b);
+    };
+    for (double cx : {85.0, 185.0})
+        for (double cy : {95.0, 165.0}) {
+            EXPECT_NE(dxf.find(line(cx - 10, cy - 10, cx + 10, cy - 10)), std::string::npos)
+                << cx << " " << cy;
+            EXPECT_NE(dxf.find(line(cx + 10, cy + 10, cx - 10, cy + 10)), std::string::npos)
+                << cx << " " << cy;
+        }
+    h_cleanup(root);
 }
 
 // A foundation count of 0 would divide every figure of the summary box.

@@ -352,13 +352,14 @@ TEST_F(Bolts, DataFileThatCannotBeCreated) {
 
 TEST_F(Bolts, DataFileWriteErrorIsReported) {
     if (!h_exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    // B_J1.cad is a link to the full device: it opens, and its writes fail.
+    // B_J1.cad is written as B_J1.cad.tmp, here a link to the full device:
+    // it opens, and its writes fail.
     g_anchor_bolt.bolt_dia = 30;
     g_control_settings.write_bolt_data = 1;
     std::string target = h_host(root_, kBoltFile);
     h_write(target, "");
     std::remove(target.c_str());
-    ASSERT_EQ(symlink("/dev/full", target.c_str()), 0);
+    ASSERT_EQ(symlink("/dev/full", (target + ".tmp").c_str()), 0);
     EXPECT_EXIT(bom_select_anchor_bolt(), testing::ExitedWithCode(1),
                 box("写地脚螺栓数据文件C:\\TFD\\jobs\\B_J1.cad失败!"));
 }

@@ -341,8 +341,9 @@ TEST_F(Summary, FileThatCannotBeCreatedIsReported) {
 // A device that is always full: the writes fail when the file is closed.
 TEST_F(Summary, FailedWriteIsReportedNotTakenForSuccess) {
     slab_job();
-    ASSERT_EQ(symlink("/dev/full", host(kOverview).c_str()), 0);
-    ASSERT_EQ(symlink("/dev/full", host(kCsv).c_str()), 0);
+    // The files are written under their names + ".tmp" and renamed.
+    ASSERT_EQ(symlink("/dev/full", (host(kOverview) + ".tmp").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/full", (host(kCsv) + ".tmp").c_str()), 0);
     EXPECT_EXIT(bom_write_overview_file(), testing::ExitedWithCode(1),
                 box(std::string("写一览图绘图数据文件") + kOverview + "失败!"));
     EXPECT_EXIT(bom_write_summary_csv(), testing::ExitedWithCode(1),

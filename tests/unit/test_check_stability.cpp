@@ -268,6 +268,7 @@ TEST_F(SunkUplift, DeepBaseBelowTheCriticalDepth) {
     // 258.048 gamma_e + 103.68 (h' drops out).  Te 300 (gamma_e 0.993333):
     // 360.00768 > 330.  Te 340 (x 0.147, gamma_e 1): 361.728 < 374.
     check_test::write_table(root, "T_B6311.txt", "1\n1 0.1 0.1\n");
+    table_reset();  // a run with the changed table
     table_load_all();
     g_job.loads.te = 300;
     EXPECT_EQ(check_uplift_sunk(), 0.0);

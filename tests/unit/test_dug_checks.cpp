@@ -120,6 +120,21 @@ TEST_F(DugChecks, UpliftCoefficientRanges) {
     EXPECT_EQ(table_uplift_coefficient(2, 8.2, 2.0), 0.0);  // lambda above 4
 }
 
+// The uplift check looks A1 and A2 up on every pass: they are read from
+// disk once per run (the copy serves even when the files have gone), and
+// again after the tables are cleared.
+TEST_F(DugChecks, UpliftTablesAreReadOncePerRun) {
+    EXPECT_NEAR(table_uplift_coefficient(1, 0.8 * 2.0, 2.0), 2.04, 1e-8);
+    EXPECT_NEAR(table_uplift_coefficient(2, 4.0, 2.0), 0.35, 1e-8);
+    std::remove((root + "/c/TFD/program/T_TableA1.txt").c_str());
+    std::remove((root + "/c/TFD/program/T_TableA2.txt").c_str());
+    EXPECT_NEAR(table_uplift_coefficient(1, 0.9 * 2.0, 2.0), 2.125, 1e-8);
+    EXPECT_NEAR(table_uplift_coefficient(2, 4.0, 2.0), 0.35, 1e-8);
+    table_reset();
+    EXPECT_EXIT(table_uplift_coefficient(1, 0.8 * 2.0, 2.0), testing::ExitedWithCode(1),
+                "T_TableA1.txt");
+}
+
 TEST_F(DugChecks, UpliftPassesAndFailsAroundItsResistance) {
     EXPECT_EQ(check_uplift_dug(), 0.0);
     const DugResults& r = g_dug_results;

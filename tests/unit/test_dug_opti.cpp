@@ -202,6 +202,19 @@ TEST_F(DugOpti, MissingPriceFileEndsTheRunAtTheFirstFeasibleCandidate) {
                 pattern("[基础设计程序] info\n不能打开T_OptiPrice.txt"));
 }
 
+// The prices are read for the first recorded candidate and kept for the
+// others: a price file that goes away after it was read changes nothing.
+TEST_F(DugOpti, PricesAreReadOncePerRun) {
+    opti_read_prices_dug();
+    std::remove((program + "/T_OptiPrice.txt").c_str());
+    opti_read_prices_dug();
+    EXPECT_DOUBLE_EQ(g_dug_opti.prices.concrete_price, 620);
+    EXPECT_DOUBLE_EQ(g_dug_opti.prices.excavation_factor, 0.1);
+    opti_reset_dug();
+    EXPECT_EXIT(opti_read_prices_dug(), testing::ExitedWithCode(1),
+                pattern("[基础设计程序] info\n不能打开T_OptiPrice.txt"));
+}
+
 // Worked out by hand (pi = 3.14159265358927): column 0.8 x 0.8 x 2.8 m,
 // frustum 0.3 m from 0.8 to 1.6 m, plate 1.6 m x 0.1 m; H = 3.2, h = 3.0,
 // ht = 2.9 m.  V = 1.792 + pi 0.3 (2.56 + 1.28 + 0.64) / 12 + pi 0.064

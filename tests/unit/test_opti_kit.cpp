@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,56 @@ TEST_F(OptiKitFiles, TokenThatIsNotANumberIsReported) {
                 pattern("数据文件(Optimize_Result.txt)有误!"));
     opti_in_close(&in);
     EXPECT_FALSE(opti_in_open(&in, "Middle_Result.txt"));
+}
+
+// Numbers read back are the doubles strtod gives, bit for bit: the
+// records' own short decimals (read without strtod) and every other form
+// (exponents, long digit strings, signs), across a file longer than one
+// read block.
+TEST_F(OptiKitFiles, ReaderGivesTheDoublesOfStrtod) {
+    std::vector<std::string> tokens = {"0", "-0", "+0", "5494", "-5494", "0.036", "-0.036",
+                                       "32.942", "1.", ".5", "-.5", "0.1", "0.3", "2.675",
+                                       "999999999999999", "9999999999999999", "0.000000000000001",
+                                       "123456789012.345", "1234567890123.456", "1e5", "2.5E-3",
+                                       "-1.25e+2", "00000000000000000001", "3.14159265358927",
+                                       "0.30000000000000004"};
+    std::mt19937_64 rng(42);
+    std::uniform_real_distribution<double> cost(0, 99999), qty(0, 999);
+    char buf[64];
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(buf, sizeof buf, i % 2 ? "%.0f" : "%.3f", i % 2 ? cost(rng) : qty(rng));
+        tokens.push_back(buf);
+        std::snprintf(buf, sizeof buf, "%.*f", (int)(rng() % 17), qty(rng) - 500);
+        tokens.push_back(buf);
+    }
+    std::string text;
+    for (size_t i = 0; i < tokens.size(); ++i) text += (i % 3 ? " " : "\n ") + tokens[i];
+    ASSERT_GT(text.size(), 8192u);
+    h_write(program + "/Optimize_Result.txt", text + "\n");
+    OptiInFile in;
+    ASSERT_TRUE(opti_in_open(&in, "Optimize_Result.txt"));
+    for (const std::string& t : tokens) {
+        double v = 1.0;
+        ASSERT_TRUE(opti_in_values(&in, &v, 1)) << t;
+        const double expected = std::strtod(t.c_str(), nullptr);
+        EXPECT_EQ(std::memcmp(&v, &expected, sizeof v), 0) << t;
+    }
+    double v;
+    EXPECT_FALSE(opti_in_values(&in, &v, 1));
+    opti_in_close(&in);
+}
+
+TEST_F(OptiKitFiles, NumbersThatAreNoNumbersAreReported) {
+    for (const char* bad : {"-", "+", ".", "1.2.3", "1e", "--1", "1-2", "e5"}) {
+        h_write(program + "/Optimize_Result.txt", std::string(" 1 ") + bad + " 2\n");
+        OptiInFile in;
+        ASSERT_TRUE(opti_in_open(&in, "Optimize_Result.txt"));
+        double v[3];
+        EXPECT_EXIT(opti_in_values(&in, v, 3), testing::ExitedWithCode(1),
+                    pattern("数据文件(Optimize_Result.txt)有误!"))
+            << bad;
+        opti_in_close(&in);
+    }
 }
 
 // ------------------------------------------------------------------ choice

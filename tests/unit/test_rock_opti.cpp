@@ -241,6 +241,17 @@ TEST_F(RockOpti, PriceFileMissingAtTheFirstFeasibleCandidate) {
                 box("基础设计程序", "不能打开T_OptiPrice.txt"));
 }
 
+// ... and kept for every later one.
+TEST_F(RockOpti, PricesAreReadOncePerRun) {
+    opti_read_prices_rock();
+    std::remove((program + "/T_OptiPrice.txt").c_str());
+    opti_read_prices_rock();
+    EXPECT_DOUBLE_EQ(g_opti_rock.prices.steel_price, 43960);
+    opti_reset_rock();
+    EXPECT_EXIT(opti_read_prices_rock(), testing::ExitedWithCode(1),
+                box("基础设计程序", "不能打开T_OptiPrice.txt"));
+}
+
 TEST_F(RockOpti, CandidateFileThatCannotBeCreated) {
     ranges("800 800\n0 1100\n1500 1500\n");
     ASSERT_EQ(mkdir((program + "/Middle_Result.txt").c_str(), 0755), 0);

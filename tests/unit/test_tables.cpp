@@ -76,9 +76,54 @@ TEST_F(Tables, RowCountIsRealAndRowsAreReadWhileNotAboveIt) {
     EXPECT_EQ(g_table_scratch.rows, 2);
     EXPECT_EQ(table_find_key(&g_table_scratch, 3), 0);
     put("T_X.txt", "0.5\n1 10\n");
+    table_reset();  // a table is read once per run: the next run reads the new file
     table_read_keyed("T_X.txt", 2, "x", "y");
     EXPECT_EQ(g_table_scratch.rows, 0);
     EXPECT_EQ(table_find_key(&g_table_scratch, 1), 0);
+}
+
+// A table is read from disk once per run: the check passes look the same
+// tables up again and again, and no table file changes while a program runs.
+// A later lookup takes the copy even when the file has gone; a new run
+// (table_reset) reads the file again.
+TEST_F(Tables, TablesAreReadOncePerRun) {
+    put("T_B7220.txt", "2\n1 0.3 1.6\n2 0.5 2.0\n");
+    put("T_B505.txt", "23 13\n24 14\n");
+    g_job.ground.bearing_fix_code = 2;
+    table_read_bearing_fix();
+    table_read_unit_weights();
+    std::remove((root + "/c/TFD/program/T_B7220.txt").c_str());
+    std::remove((root + "/c/TFD/program/T_B505.txt").c_str());
+    g_tables.bearing_fix = TableBearingFix{};
+    g_tables.unit_weights = TableUnitWeights{};
+    g_job.ground.bearing_fix_code = 1;  // the lookup itself runs again
+    table_read_bearing_fix();
+    EXPECT_DOUBLE_EQ(g_tables.bearing_fix.eta_b, 0.3);
+    EXPECT_DOUBLE_EQ(g_tables.bearing_fix.eta_d, 1.6);
+    table_read_unit_weights();
+    EXPECT_DOUBLE_EQ(g_tables.unit_weights.concrete, 23);
+    EXPECT_DOUBLE_EQ(g_tables.unit_weights.reinforced_buoyant, 14);
+    // The same file read with another column count is another reading.
+    EXPECT_EXIT(table_read_keyed("T_B7220.txt", 2, "不能打开数据文件(T_B7220.txt)!", "基础设计程序"),
+                testing::ExitedWithCode(1), box("基础设计程序", "不能打开数据文件(T_B7220.txt)!"));
+    table_reset();
+    EXPECT_EXIT(table_read_bearing_fix(), testing::ExitedWithCode(1),
+                box("基础设计程序", "不能打开数据文件(T_B7220.txt)!"));
+    EXPECT_EXIT(table_read_unit_weights(), testing::ExitedWithCode(1),
+                box("刚性基础设计程序", "不能打开数据文件(T_B505.txt)!"));
+}
+
+// A copy belongs to the installation folder it was read from.
+TEST_F(Tables, AnotherInstallationFolderReadsItsOwnTable) {
+    put("T_B7220.txt", "1\n2 0.3 1.6\n");
+    h_write(root + "/c/Other/program/T_B7220.txt", "1\n2 0.4 2.2\n");
+    g_job.ground.bearing_fix_code = 2;
+    table_read_bearing_fix();
+    EXPECT_DOUBLE_EQ(g_tables.bearing_fix.eta_b, 0.3);
+    std::strcpy(g_ctx.install_dir, "C:\\Other\\");
+    table_read_bearing_fix();
+    EXPECT_DOUBLE_EQ(g_tables.bearing_fix.eta_b, 0.4);
+    EXPECT_DOUBLE_EQ(g_tables.bearing_fix.eta_d, 2.2);
 }
 
 TEST_F(Tables, SoilClassSevenTakesTheClassFourFactorButNoUpliftRow) {
@@ -187,6 +232,7 @@ TEST_F(Tables, MoreRowsThanTheCapacityAreRejectedNamingTheFile) {
     table_read_gamma_f();  // 49 rows fit
     EXPECT_DOUBLE_EQ(g_tables.gamma_f.gamma_f, 1.5);
     put("T_B5017.txt", rows(50, 4));
+    table_reset();  // a table is read once per run: the next run reads the new file
     EXPECT_EXIT(table_read_gamma_f(), testing::ExitedWithCode(1),
                 box("基础设计程序", "数据文件(T_B5017.txt)的行数50超过49行!"));
     put("T_Bolt.txt", rows(50, 3));

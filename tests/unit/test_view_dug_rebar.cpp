@@ -339,8 +339,9 @@ void full_column_expected(int bars_case) {
     dxf_line(100, 198, 108.8, 198);
     dxf_line(100, 202, 108.8, 202);
     for (double ys : {205.8, 209.6, 213.4, 217.2, 221.0, 224.8}) dxf_line(100, ys, 108.8, ys);
-    // rings every 4 from 255 while 200 i <= 3000 + 200 + 500 - 90: i = 0..18
-    for (int i = 0; i <= 18; ++i) dxf_line_dashed(100, 255 - 4 * i, 108.8, 255 - 4 * i);
+    // rings every 4 from 255 while 200 i <= 3000 + 200 + 500 - 90: i = 0..18,
+    // of which those above the bars' foot at 188 are drawn: i = 0..16 (191)
+    for (int i = 0; i <= 16; ++i) dxf_line_dashed(100, 255 - 4 * i, 108.8, 255 - 4 * i);
     double x2 = 108 - q;
     sym_leader_bubble_right(7, x2, 255, x2, 258, 132, 258);   // 0.8 B = 32
     text_prefixed_pair_right("%%c", 8, "@", 200, 127, 258, 0);
