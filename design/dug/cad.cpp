@@ -16,7 +16,23 @@ double cad_view_scale_dug(char kind) {
             return t <= 2000 ? 20 : t <= 2500 ? 25 : t <= 3000 ? 30 : t <= 3500 ? 35 : 40;
         return c <= 700 ? 10 : c <= 1000 ? 15 : 20;
     }
-    if (kind == 'P') return t <= 2000 ? 20 : 25;
+    if (kind == 'P') {
+        static const double kSteps[] = {20, 25, 30, 40, 50};
+        const DugSizes& z = g_dug.sizes;
+        const double hc = std::round(cad_num(z.column_height * 1000));
+        const bool full = g_job.header.type_code == 4;
+        const double room = full ? 128 : 101;
+        // The half-excavated elevation's title stands 57 below its body
+        // (cylinder, frustum and plate) and must clear the top plan below
+        // it, which reaches half the base diameter + 6 above its centre 160
+        // lower: (body + base / 2)/s <= 96.
+        const double below = std::round(
+            cad_num((z.cylinder_height + z.frustum_height + z.plate_height + z.base_dia / 2) * 1000));
+        auto fits = [&](double s) { return hc + 200 <= room * s && (full || below <= 96 * s); };
+        int i = t <= 2000 ? 0 : 1;
+        while (i < 4 && !fits(kSteps[i])) ++i;
+        return kSteps[i];
+    }
     return c <= 700 ? 10 : 15;
 }
 

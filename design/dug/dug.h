@@ -95,8 +95,15 @@ void report_write_input_dug();
 void report_write_sizes_dug();
 // The excavated drawing data file <job>.cad.
 void cad_write_dug();
-// 'P': 20 when H <= 2000 mm, else 25; other kinds: 10 when the column side
-// <= 700 mm, else 15 (sizes rounded to whole millimetres).  The leaning
+// 'P': 20 when H <= 2000 mm, else 25, stepping on to 30, 40 and 50 while
+// the column (height hc above the cylinder or frustum top) with its axis,
+// balloons and labels would rise above the sheet's frame: (hc + 200)/s at
+// most 128 for the fully excavated column (elevation at 275 under the frame
+// top 420) and 101 for the half-excavated one (at 280), whose title below
+// the body must also clear the top plan: (cylinder + frustum + plate
+// heights + half the base diameter)/s at most 96; other kinds: 10
+// when the column side <= 700 mm, else 15 (sizes rounded to whole
+// millimetres).  The leaning
 // column (type 6) has finer bands: 'P' 20, 25, 30, 35 up to 2000, 2500,
 // 3000, 3500 mm, else 40; other kinds 10, 15 up to 700, 1000 mm, else 20.
 double cad_view_scale_dug(char kind);

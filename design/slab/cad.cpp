@@ -19,8 +19,23 @@ long cad_type_code() {
     return code;
 }
 
+bool cad_elevation_fits(double s, long type, long load_kind, double hc, double bw) {
+    if (type == 32) return hc <= 97 * s && bw <= 106 * s;
+    if (type == 3 || type == 30) return hc + 5 <= 77 * s && bw <= 106 * s;
+    if (load_kind == 0) return hc + 200 <= 103 * s && bw <= (type == 1 ? 114 : 126) * s;
+    return hc + 200 <= 95 * s && bw <= 126 * s;
+}
+
 double cad_view_scale(char kind) {
-    if (kind == 'P') return std::round(cad_num(g_geom.total_height * 1000)) <= 2000 ? 20 : 25;
+    if (kind == 'P') {
+        static const double kSteps[] = {20, 25, 30, 40, 50};
+        const double hc = std::round(cad_num(g_job.sizes.column_height * 1000));
+        const double bw = std::round(cad_num(g_geom.base_width * 1000));
+        const long type = cad_type_code();
+        int i = std::round(cad_num(g_geom.total_height * 1000)) <= 2000 ? 0 : 1;
+        while (i < 4 && !cad_elevation_fits(kSteps[i], type, g_job.header.load_kind, hc, bw)) ++i;
+        return kSteps[i];
+    }
     return std::round(cad_num(g_job.sizes.column_width * 1000)) <= 700 ? 10 : 15;
 }
 

@@ -39,10 +39,31 @@
 void cad_write();
 
 // Scale denominator of a view: kind 'P' (elevation) gives 20 when the total
-// height of the foundation is at most 2000 mm and 25 otherwise; any other
-// kind (section, 'A') gives 10 when the column width is at most 700 mm and
-// 15 otherwise.  Both compare the size rounded to whole millimetres.
+// height of the foundation is at most 2000 mm and 25 otherwise, and steps on
+// to 30, 40 and 50 while the reinforcement elevation or the plan beside it
+// would leave the drawing sheet (cad_elevation_fits); any other kind
+// (section, 'A') gives 10 when the column width is at most 700 mm and 15
+// otherwise.  Sizes are compared rounded to whole millimetres.
 double cad_view_scale(char kind);
+
+// Whether the reinforcement elevation (column height hc above the step top)
+// and the plan of the base (width bw) drawn at 1:s stay inside the sheet
+// frame of the drawing program's layout for this type and load kind (A2
+// sheets).  Room in paper millimetres, worked out from the layouts'
+// positions and what each view draws beyond the foundation (axis, balloons,
+// dimension chains, titles):
+//   straight columns (types 1, 2), load kind 0: elevation at 300 under the
+//     frame top 420, (hc + 200)/s <= 103; plan at 140 over the frame bottom
+//     20 and at 145 (stepped 125) right of the frame's left edge 35,
+//     bw/s <= 126 (stepped 114);
+//   the same, tension and compression sheets: elevation at 308,
+//     (hc + 200)/s <= 95; plan at (131, 146), bw/s <= 126;
+//   inclined columns with inserted angle (types 3, 30): the root-opening
+//     leaders above the column top, (hc + 5)/s <= 77; plan at 130,
+//     bw/s <= 106;
+//   inclined column held by anchor bolts (type 32): hc/s <= 97,
+//     bw/s <= 106.
+bool cad_elevation_fits(double s, long type, long load_kind, double hc, double bw);
 
 // Type code of the TYPE line: 2 for a job coded 21, 3 for a sunk job (31),
 // 32 for an anchor-bolted one, 30 for the variant, else the job's code.

@@ -1,6 +1,8 @@
 // Sheet layouts of the nine foundation-type drawing programs.
 #include "drawing/types/layouts.h"
 
+#include <algorithm>
+
 #include "drawing/bom/summary.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -190,7 +192,11 @@ void front_layout_rock_anchor() {
     begin_sheet();
     frame_draw_sheet(20, 35.0, 20.0);
     front_place_bom_rock_anchor(594.0, 420.0);
-    view_rock_anchor_section(265.0, 130.0, S());
+    // The section's dimension chains and title reach 61 below its square
+    // of half-side outer_extent / S; a wide cap at a fine section scale
+    // lifts the section the least that keeps its title 1 above the frame.
+    const double half = g_foundation.outer_extent / S();
+    view_rock_anchor_section(265.0, std::max(130.0, 20.0 + 61.0 + 1.0 + half), S());
     view_rock_anchor_concrete(265.0, 350.0, E());
     view_rock_anchor_elevation(135.0, 350.0, E());
     // Footprints at the footprint scale of the other sheets; the elevation
@@ -322,7 +328,9 @@ void front_layout_slab_inclined() {
         front_place_bom_slab_inclined(594.0, 420.0);
         view_stub_elevation(385.0, 280.0, S());
         frame_draw_notes(450.0, yn);
-        view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 515.0 : 535.0, 110.0);
+        // 2 left of its place the Z's upper leg and dimension stay inside the
+        // frame (594), 27 lower it clears a notes block of 13 lines from 200.
+        view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 515.0 : 533.0, 83.0);
         view_tower_leg(280.0, 310.0, 10.0);
         view_slab_rebar(145.0, 300.0, E());
         view_plan_bolts(145.0, 130.0, E());

@@ -211,8 +211,45 @@ TEST_F(DugInclined, StraightColumnKeepsItsTwoBands) {
     g_job.header.type_code = 5;
     g_dug_geom.total_height = 2.6;
     g_dug.sizes.column_dia = 1.1;
+    // a shallow body that leaves the title clear of the plan
+    g_dug.sizes.column_height = 1.6;
+    g_dug.sizes.cylinder_height = 0.3;
+    g_dug.sizes.frustum_height = 0.4;
+    g_dug.sizes.plate_height = 0.3;
+    g_dug.sizes.base_dia = 1.8;
     EXPECT_EQ(cad_view_scale_dug('P'), 25.0);
     EXPECT_EQ(cad_view_scale_dug('A'), 15.0);
+}
+
+// The straight excavated columns step on to 30, 40, 50 while the column
+// with its axis and balloons, (hc + 200)/s, would rise above the frame:
+// fully excavated 128, half-excavated 101 (paper mm); the half-excavated
+// one also while its title would fall on the top plan: (body + base/2)/s
+// at most 96, with the body the cylinder, frustum and plate heights.
+TEST_F(DugInclined, StraightColumnsStepOnUntilTheColumnFitsTheSheet) {
+    struct Case {
+        long type_code;
+        double hc, below, scale;   // mm; below: body + base / 2
+    };
+    const Case cases[] = {
+        {4, 3000, 0, 25},    {4, 3001, 0, 30},    {4, 3640, 0, 30},    {4, 3641, 0, 40},
+        {4, 4000, 0, 40},    {4, 1000, 9000, 25}, // the fully excavated sheet has no top plan
+        {5, 2325, 0, 25},    {5, 2326, 0, 30},    {5, 2700, 0, 30},    {5, 2830, 0, 30},
+        {5, 2831, 0, 40},    {5, 4841, 0, 50},    {5, 9000, 0, 50},
+        {5, 1000, 2400, 25}, {5, 1000, 2401, 30}, {5, 1000, 2880, 30}, {5, 1000, 2881, 40},
+        {5, 1000, 3600, 40}, {5, 1000, 3841, 50},
+    };
+    g_dug_geom.total_height = 4.0;
+    g_dug.sizes.column_dia = 0.8;
+    g_dug.sizes.cylinder_height = g_dug.sizes.frustum_height = 0;
+    g_dug.sizes.base_dia = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type_code << " " << c.hc << " " << c.below);
+        g_job.header.type_code = c.type_code;
+        g_dug.sizes.column_height = c.hc / 1000;
+        g_dug.sizes.plate_height = c.below / 1000;
+        EXPECT_EQ(cad_view_scale_dug('P'), c.scale);
+    }
 }
 
 // The drawing front end of the type reads the file that

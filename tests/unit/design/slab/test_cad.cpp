@@ -105,7 +105,9 @@ TEST_F(CadWrite, SunkInclinedTensionFoundation) {
     draw_rows();
     cad_write();
     EXPECT_EQ(g_ctx.out_file, nullptr);
-    // Scales: H = 3550 mm > 2000 gives 25; column 600 mm <= 700 gives 10.
+    // Scales: H = 3550 mm > 2000 gives 25 at first, and the inclined column
+    // of 2800 mm needs (2800 + 5)/s <= 77 on the sheet: 40 (base 2500 mm:
+    // 2500/40 <= 106); column 600 mm <= 700 gives 10.
     // Area 3251.2 is written rounded to 3251.  Tower heights "%6.2lf".
     EXPECT_EQ(written(),
               "TYPE\n"
@@ -115,7 +117,7 @@ TEST_F(CadWrite, SunkInclinedTensionFoundation) {
               " 22 14 12 16\n"
               " 6 9 15 17\n"
               " 2 50 40\n"
-              " 25 10\n"
+              " 40 10\n"
               "SIZE\n"
               " 600 2800 200 2\n"
               " 650  300 \n"
@@ -147,6 +149,8 @@ TEST_F(CadWrite, AnchorBoltedInclinedFoundation) {
     g_bolt_choice = BoltChoice{150.0, 36, 817, 200};
     draw_rows();
     cad_write();
+    // Elevation scale: the bolted inclined column of 2800 mm needs
+    // 2800/s <= 97 and its 2500 mm base 2500/s <= 106: 30.
     EXPECT_EQ(written(),
               "TYPE\n"
               " 32 2\n"
@@ -155,7 +159,7 @@ TEST_F(CadWrite, AnchorBoltedInclinedFoundation) {
               " 22 14 12 16\n"
               " 6 9 15 17\n"
               " 2 50 40\n"
-              " 25 10\n"
+              " 30 10\n"
               "SIZE\n"
               " 600 2800 200 2\n"
               " 650  300 \n"
@@ -259,6 +263,60 @@ TEST_F(CadWrite, ViewScalesOnBothSidesOfTheirThresholds) {
         EXPECT_EQ(cad_view_scale('P'), c.elevation);
         EXPECT_EQ(cad_view_scale('A'), c.section);
         EXPECT_EQ(cad_view_scale('X'), c.section);
+    }
+}
+
+// The elevation scale steps on to 30, 40 and 50 while the drawing sheet's
+// room would be left, each limit hit exactly and by one millimetre more
+// (room in paper mm per foundation mm / s: straight columns (hc + 200)/s <=
+// 103 on the load-kind-0 sheet and <= 95 on the tension and compression
+// sheets, base bw/s <= 126 (stepped on its own sheet 114); inclined
+// columns with the inserted angle (hc + 5)/s <= 77, held by bolts hc/s <=
+// 97, their bases bw/s <= 106).
+TEST_F(CadWrite, ElevationScaleStepsOnUntilTheSheetHoldsTheViews) {
+    struct Case {
+        long type_code, load_kind;
+        int bolted;
+        double total, hc, bw;   // mm
+        double scale;
+    };
+    const Case cases[] = {
+        {2, 1, 0, 3000, 2175, 3000, 25},  // 2375 = 95 x 25
+        {2, 1, 0, 3000, 2176, 3000, 30},
+        {2, 1, 0, 3000, 2650, 3000, 30},  // 2850 = 95 x 30
+        {2, 1, 0, 3000, 2651, 3000, 40},
+        {2, 2, 0, 3000, 2176, 3000, 30},  // the compression sheet as the tension's
+        {2, 0, 0, 3000, 2375, 3000, 25},  // 2575 = 103 x 25
+        {2, 0, 0, 3000, 2376, 3000, 30},
+        {2, 1, 0, 3000, 1500, 3150, 25},  // 126 x 25
+        {2, 1, 0, 3000, 1500, 3151, 30},
+        {1, 0, 0, 3000, 1500, 2850, 25},  // stepped: 114 x 25
+        {1, 0, 0, 3000, 1500, 2851, 30},
+        {1, 1, 0, 3000, 1500, 2851, 25},  // its tension sheet: 126
+        {3, 1, 0, 3000, 1920, 2000, 25},  // 1925 = 77 x 25
+        {3, 1, 0, 3000, 1921, 2000, 30},
+        {3, 1, 0, 3000, 2305, 2000, 30},  // 2310 = 77 x 30
+        {3, 1, 0, 3000, 2306, 2000, 40},
+        {3, 1, 0, 3000, 3075, 2000, 40},  // 3080 = 77 x 40
+        {3, 1, 0, 3000, 3076, 2000, 50},
+        {3, 1, 0, 9000, 8000, 9000, 50},  // nothing coarser: 50
+        {3, 1, 0, 3000, 1500, 2650, 25},  // 106 x 25
+        {3, 1, 0, 3000, 1500, 2651, 30},
+        {3, 1, 1, 3000, 2425, 2650, 25},  // held by bolts: 97 x 25
+        {3, 1, 1, 3000, 2426, 2650, 30},
+        {3, 1, 0, 2000, 1535, 2000, 20},  // 1540 = 77 x 20
+        {3, 1, 0, 2000, 1536, 2000, 25},  // from 20 on to 25 first
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type_code << " " << c.load_kind << " " << c.bolted
+                                        << " " << c.hc << " " << c.bw);
+        g_job.header.type_code = c.type_code;
+        g_job.header.load_kind = c.load_kind;
+        g_ctx.bolted = c.bolted;
+        g_geom.total_height = c.total / 1000;
+        g_job.sizes.column_height = c.hc / 1000;
+        g_geom.base_width = c.bw / 1000;
+        EXPECT_EQ(cad_view_scale('P'), c.scale);
     }
 }
 

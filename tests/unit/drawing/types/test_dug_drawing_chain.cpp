@@ -3,7 +3,7 @@
 // dug5.dat, and every value lands where it is meant.  Expected values: the
 // job's own values (sample/c/TFD/jobs/dug5.dat) and the design results
 // worked out by hand in tests/programs/test_dug_check_run.cpp (16 bars of
-// 20 mm, 5 per side; M33 bolts at 200; pit radius 588 mm; scales 25/15).
+// 20 mm, 5 per side; M33 bolts at 200; pit radius 588 mm; scales 40/15).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,7 +40,7 @@ TEST(DugDrawingChain, FrontEndReadsTheDesignedFile) {
     EXPECT_EQ(g.foundation_count, 1.0);
     EXPECT_EQ(g.cover, 50.0);
     EXPECT_EQ(g.bottom_cover, 70.0);
-    EXPECT_EQ(g.elevation_scale, 25.0);
+    EXPECT_EQ(g.elevation_scale, 40.0);   // (2600 + 1000)/s <= 96: the title clears the plan
     EXPECT_EQ(g.section_scale, 15.0);
     EXPECT_EQ(g.outer_extent, 588.0);
     EXPECT_EQ(g.column_width, 800.0);

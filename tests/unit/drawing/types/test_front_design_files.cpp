@@ -72,7 +72,7 @@ TEST_F(DesignedFile, SlabInclinedWithInsertedAngle) {
     EXPECT_EQ(g.foundation_count, 1);
     EXPECT_EQ(g.cover, 50);
     EXPECT_EQ(g.bottom_cover, 70);      // T_Bhc70.txt
-    EXPECT_EQ(g.elevation_scale, 25);   // H = 3600 mm > 2000
+    EXPECT_EQ(g.elevation_scale, 40);   // the 2800 mm column: (2800 + 5)/s <= 77
     EXPECT_EQ(g.section_scale, 10);     // column 600 mm <= 700
     EXPECT_EQ(g.column_width, 600);
     EXPECT_EQ(g.column_width_y, 600);
@@ -163,7 +163,7 @@ TEST_F(DesignedFile, SlabStraightColumn) {
     EXPECT_EQ(g.column_bar_dia, 22);
     EXPECT_EQ(g.column_bars_per_side, 7);
     EXPECT_EQ(g.plate_top_bar_count, 19);
-    EXPECT_EQ(g.elevation_scale, 25);
+    EXPECT_EQ(g.elevation_scale, 40);   // tension sheet: (2800 + 200)/s <= 95
     EXPECT_EQ(g.section_scale, 15);
     EXPECT_EQ(g.column_width, 800);
     EXPECT_EQ(g.base_width, 3600);
