@@ -13,6 +13,7 @@
 #include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 #include "platform/tokens.h"
 
 namespace {
@@ -22,6 +23,8 @@ namespace {
 const char* const kCapTables = "基础设计程序";
 const char* const kCapTower = "铁塔基础绘图程序";
 const char* const kBadSteel = "D_Steel.txt文件数据有误!";
+// Stirrups of one column: a 20 m column at a 20 mm pitch.
+const double kMaxColumnStirrups = 1000;
 const char* const kClash = "地栓箍筋与主柱箍筋相碰，程序是否继续？";
 
 // The clash question is asked at most once a run.
@@ -65,6 +68,20 @@ void read_steel_table() {
         double v1 = tok_double(&r);
         double v2 = tok_double(&r);
         double v3 = tok_double(&r);
+        // Plausible ranges (mm): the stirrups of the column are counted
+        // from these and drawn one by one.
+        const RangeRow rows[] = {
+            range_real("主筋直径", 1, 200, &dia),
+            range_real("箍筋直径", 0, 100, &v1),
+            range_real("箍筋间距", 10, 1e4, &v2, true),
+            range_real("搭接长度", 0, 1e5, &v3),
+        };
+        RangeFault fault = range_find(rows, 4);
+        if (fault.row) {
+            std::fclose(f);
+            std::string where = fmt_string("D_Steel.txt第%ld行", i + 2);
+            fatal(std::string(kBadSteel) + "\n" + range_message(where.c_str(), fault), BOM_CAPTION);
+        }
         if (!found && dia == key) {
             found = true;
             stirrup = v1;
@@ -241,6 +258,11 @@ void bom_anchorage_length() {
                          tok_trunc(d)),
               BOM_CAPTION);
     double spaces = (double)tok_trunc(r / rr.stirrup_spacing_limit + 0.999);
+    // Every stirrup is drawn: more than a column can hold comes from a
+    // damaged height or spacing.
+    if (spaces > kMaxColumnStirrups)
+        bad_job_value(fmt_string("主柱箍筋个数%.0f超过%d(布置长度%.0f，箍筋间距%g)", spaces,
+                                 (int)kMaxColumnStirrups, r, rr.stirrup_spacing_limit));
     if (spaces < 1.0)
         bad_job_value(fmt_string("主柱箍筋布置长度%.0f太短，不能布置箍筋", r));
     rr.stirrup_spaces = spaces;

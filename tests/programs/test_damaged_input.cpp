@@ -339,3 +339,41 @@ TEST(UpliftTables, MissingTableIsNamedBeforeTheReportIsOpened) {
 }
 
 }  // namespace
+
+namespace {
+
+// An excavated bearing check whose load resultant falls outside the base
+// ends the report like every other failing check: its Pmax line, then the
+// failure line.  dug5.dat with a horizontal compression force of 2000 kN:
+// base D = 2.0 m, equivalent width b = sqrt(pi D^2 / 4) = 1.7725 m, so
+// b/2 = 0.886 m; the moment 2000.06 kN x H = 4.6 m = 9200 kNm over a
+// vertical force below 1000 kN puts e beyond 9 m.
+TEST(DugBearing, ResultantOutsideTheBaseEndsTheReportWithItsPmaxLine) {
+    std::string root = h_make_root(true);
+    ASSERT_FALSE(root.empty());
+    std::string job = root + "/c/TFD/jobs/dug5.dat";
+    std::string text = h_read(job);
+    size_t at = text.find("500.0 20.0 15.0");
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, 15, "500.0 2000 15.0");
+    h_write(job, text);
+    ProgRun r = h_run(root, "half_dug_column_design", {"C:\\TFD\\jobs\\dug5.dat"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find(h_utf8("地基承载力(Pmax > 1.2*R)计算不满足!")), std::string::npos) << r.err;
+    std::string res = h_read(root + "/c/TFD/jobs/dug5.res");
+    size_t line = res.find("   Pmax > 1.2");
+    ASSERT_NE(line, std::string::npos) << "no Pmax line";
+    std::string tail = res.substr(line);
+    EXPECT_NE(tail.find("b/2 =  0.886 m"), std::string::npos) << h_utf8(tail);
+    EXPECT_NE(tail.find("e = "), std::string::npos);
+    // The failure line closes the report, as after a Pmax beyond its limit
+    // (the check's closing blank line follows it).
+    const std::string fail = "\n\n\t\t非正常结束！\n\n\n";
+    ASSERT_GE(tail.size(), fail.size());
+    EXPECT_EQ(tail.substr(tail.size() - fail.size()), fail) << h_utf8(tail);
+    EXPECT_EQ(tail.find('\n'), tail.size() - fail.size() - 1) << "one Pmax line, then the failure line";
+    EXPECT_FALSE(h_exists(root + "/c/TFD/jobs/dug5.cad"));
+    h_cleanup(root);
+}
+
+}  // namespace
