@@ -398,6 +398,25 @@ void put_libc(Sink& out, const char* directive, ...) {
     va_end(ap2);
 }
 
+// A directive as written, with the values of its '*' width and precision.
+struct Directive {
+    const char* start;
+    size_t len;
+    bool width_arg, prec_arg;
+    int star_width, star_prec;
+};
+
+// One directive and its value through the C library.
+template <class T>
+void put_directive(Sink& out, const Directive& d, T value) {
+    const std::string text(d.start, d.len);
+    const char* f = text.c_str();
+    if (d.width_arg && d.prec_arg) put_libc(out, f, d.star_width, d.star_prec, value);
+    else if (d.width_arg) put_libc(out, f, d.star_width, value);
+    else if (d.prec_arg) put_libc(out, f, d.star_prec, value);
+    else put_libc(out, f, value);
+}
+
 // Formats into out; a directive it does not know is copied as it stands.
 void format_to(Sink& out, const char* f, va_list ap) {
     while (*f) {
@@ -497,14 +516,9 @@ void format_to(Sink& out, const char* f, va_list ap) {
         ++f;
         const size_t dlen = (size_t)(f - start);
         // The directive as written, through the C library.
-        auto libc = [&](auto value) {
-            const std::string directive(start, dlen);
-            const char* d = directive.c_str();
-            if (width_arg && prec_arg) put_libc(out, d, star_width, star_prec, value);
-            else if (width_arg) put_libc(out, d, star_width, value);
-            else if (prec_arg) put_libc(out, d, star_prec, value);
-            else put_libc(out, d, value);
-        };
+#define TFD_FMT_LIBC(value)                                                              \
+    put_directive(out, Directive{start, dlen, width_arg, prec_arg, star_width, star_prec}, \
+                  value)
         switch (conv) {
         case 'd': case 'i': {
             long long v;
@@ -517,7 +531,7 @@ void format_to(Sink& out, const char* f, va_list ap) {
             else if (len == 4) v = (signed char)va_arg(ap, int);
             else v = va_arg(ap, int);
             if (len == 5 || sp.group) {
-                libc(v);
+                TFD_FMT_LIBC(v);
                 break;
             }
             unsigned long long mag = v < 0 ? 0ull - (unsigned long long)v : (unsigned long long)v;
@@ -535,7 +549,7 @@ void format_to(Sink& out, const char* f, va_list ap) {
             else if (len == 4) v = (unsigned char)va_arg(ap, unsigned int);
             else v = va_arg(ap, unsigned int);
             if (len == 5 || sp.group) {
-                libc(v);
+                TFD_FMT_LIBC(v);
                 break;
             }
             Spec us = sp;
@@ -544,17 +558,17 @@ void format_to(Sink& out, const char* f, va_list ap) {
             break;
         }
         case 'x': case 'X': case 'o':
-            if (len == 1) libc(va_arg(ap, unsigned long));
-            else if (len == 2) libc(va_arg(ap, unsigned long long));
-            else if (len == 6) libc(va_arg(ap, size_t));
-            else if (len == 7) libc(va_arg(ap, uintmax_t));
-            else if (len == 8) libc(va_arg(ap, ptrdiff_t));
-            else libc(va_arg(ap, unsigned int));
+            if (len == 1) TFD_FMT_LIBC(va_arg(ap, unsigned long));
+            else if (len == 2) TFD_FMT_LIBC(va_arg(ap, unsigned long long));
+            else if (len == 6) TFD_FMT_LIBC(va_arg(ap, size_t));
+            else if (len == 7) TFD_FMT_LIBC(va_arg(ap, uintmax_t));
+            else if (len == 8) TFD_FMT_LIBC(va_arg(ap, ptrdiff_t));
+            else TFD_FMT_LIBC(va_arg(ap, unsigned int));
             break;
         case 'c': {
             int c = va_arg(ap, int);
             if (len != 0 || sp.zero) {
-                libc(c);
+                TFD_FMT_LIBC(c);
                 break;
             }
             const char ch = (char)(unsigned char)c;
@@ -564,7 +578,7 @@ void format_to(Sink& out, const char* f, va_list ap) {
         case 's': {
             const char* s = va_arg(ap, const char*);
             if (!s || len != 0 || sp.zero) {
-                libc(s);
+                TFD_FMT_LIBC(s);
                 break;
             }
             size_t n = sp.prec < 0 ? std::strlen(s) : strnlen(s, (size_t)sp.prec);
@@ -572,18 +586,18 @@ void format_to(Sink& out, const char* f, va_list ap) {
             break;
         }
         case 'p':
-            libc(va_arg(ap, void*));
+            TFD_FMT_LIBC(va_arg(ap, void*));
             break;
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
             if (len == 5) {
-                libc(va_arg(ap, long double));
+                TFD_FMT_LIBC(va_arg(ap, long double));
                 break;
             }
             double v = va_arg(ap, double);
             if ((conv == 'f' || conv == 'F') && std::isfinite(v) && !sp.group)
                 put_fixed(out, sp, v);
             else
-                libc(v);
+                TFD_FMT_LIBC(v);
             break;
         }
         case 'n':
@@ -595,6 +609,8 @@ void format_to(Sink& out, const char* f, va_list ap) {
         }
     }
 }
+
+#undef TFD_FMT_LIBC
 
 }  // namespace
 
