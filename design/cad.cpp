@@ -12,6 +12,7 @@
 #include "design/inclined.h"
 #include "design/tables.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -57,7 +58,10 @@ double cad_view_scale(char kind) {
 void cad_write() {
     design_build_job_path(".cad");
     std::strcpy(g_cad_name, g_ctx.out_path);
-    FILE* f = plat_fopen(g_ctx.out_path, "w");
+    // Written to a temporary name and renamed when complete: a run refused
+    // half-way keeps the job's previous drawing data file.
+    OutFile out;
+    FILE* f = outfile_open(&out, g_ctx.out_path) ? out.file : nullptr;
     if (!f) {
         g_msg = fmt_string("不能创建绘图数据文件(%s)!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
@@ -132,7 +136,7 @@ void cad_write() {
     keyword(f, "END");
 
     g_ctx.out_file = nullptr;
-    if (plat_fclose_written(f) != 0) {
+    if (!outfile_commit(&out)) {
         g_msg = fmt_string("写绘图数据文件(%s)出错!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
     }

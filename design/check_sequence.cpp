@@ -39,9 +39,12 @@ double check_excess(double value, double limit) {
 }
 
 void check_require_positive(double value, const char* what) {
-    if (value > 0.0) return;
-    g_check_msg = fmt_string("设计计算数据文件%s中%s = %g，不能为0或负数!", g_ctx.job_name, what,
-                             value);
+    // A divisor must leave the quotient finite: a subnormal value (such as
+    // 1e-320) is positive, yet every finite length divided by it is not.
+    if (value >= DBL_MIN && value <= DBL_MAX) return;
+    std::string shown = std::isfinite(value) ? fmt_string("%g", value) : std::string("无效数值");
+    g_check_msg = fmt_string("设计计算数据文件%s中%s = %s，不能为0或负数!", g_ctx.job_name, what,
+                             shown.c_str());
     plat_fatal(g_check_msg.c_str(), CHECK_CAPTION);
 }
 

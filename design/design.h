@@ -167,6 +167,14 @@ void job_read_loads(TokenReader* r);
 // count, then the three columns of rows.  With only_whole_rows the rows are
 // read only when the count truncates to a non-zero number (slab layout).
 void job_read_draw_table(TokenReader* r, bool only_whole_rows);
+// Plausible ranges of the three job layouts (values as the file gives them,
+// before any change of unit): the first value outside is refused with
+// "设计计算数据文件<job>中<what> = <value>超出合理范围<lo>～<hi>!", exit
+// code 1.  code: the layout's type code as read (10 taken as 1, 30 as 3, 60
+// as 6).  The tables are in job_ranges.cpp.
+void job_check_ranges_slab(long code);
+void job_check_ranges_dug(long code);
+void job_check_ranges_rock();
 // Checks that the job name carries a 4-character extension that can be cut.
 bool design_job_name_has_ext(const char* name);
 // Closing message text for a program type and calculation mode.

@@ -5,6 +5,7 @@
 
 #include "design/design.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 
 DesignContext g_ctx;
@@ -73,6 +74,7 @@ const char* design_closing_text(long program_type, long calc_mode) {
 }
 
 int design_main(int argc, char** argv, void (*design_run)()) {
+    fmt_set_refusal_caption(DESIGN_CAPTION);
     design_reset();
     FILE* f = plat_fopen("c:\\Vekmar\\ZuliPath.txt", "r");
     if (!f) plat_fatal("不能打开c:\\Vekmar\\ZuliPath.txt文件!", DESIGN_CAPTION_START);
@@ -118,7 +120,15 @@ int design_main(int argc, char** argv, void (*design_run)()) {
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION_START);
     }
 
+    // The drawing data file replaces the previous one once the whole run
+    // has gone well.
+    outfile_defer_renames();
     design_run();
+    std::string failed;
+    if (!outfile_finish_run(&failed)) {
+        g_msg = fmt_string("不能创建绘图数据文件(%s)!", failed.c_str());
+        plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
+    }
 
     plat_message_box(design_closing_text(g_ctx.program_type, g_job.header.calc_mode),
                      g_ctx.job_name, PLAT_MB_OK | PLAT_MB_ICONINFORMATION | PLAT_MB_TASKMODAL);

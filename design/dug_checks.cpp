@@ -47,6 +47,7 @@ double grow_pair_count(double start, double a, double s) {
     double n = start;
     if (!(s > 2.0 * n * a)) return n;
     double near = std::floor(s / (2.0 * a)) - 2.0;
+    if (near >= 4503599627370496.0) return std::ceil(s / (2.0 * a));  // beyond whole steps
     if (near > n) n = near;
     while (2.0 * n * a < s) n += 1.0;
     return n;
@@ -265,6 +266,14 @@ double check_uplift_dug() {
 
 // ---- Bearing ----------------------------------------------------------------
 
+// The last bearing pass found the load resultant at or beyond the edge of
+// the base (eccentricity e against half the equivalent width b / 2).
+struct ResultantOutside {
+    bool outside;
+    double e, half_width;
+};
+ResultantOutside g_outside;
+
 double check_bearing_dug() {
     DugResults& r = g_dug_results;
     const JobLoads& l = g_job.loads;
@@ -296,24 +305,30 @@ double check_bearing_dug() {
     const double w = kPi * s.base_dia * s.base_dia * s.base_dia / 32.0;
     r.p_min = r.p_mean - m / w;
     bool resultant_outside = false;
+    g_outside = ResultantOutside{false, 0.0, b / 2.0};
     if (r.p_min >= 0.0) {
         r.p_max = r.p_mean + m / w;
     } else {
         double n = 1.2 * weight + l.na;
         double e = m / n;
         double arm = b / 2.0 - e;
-        // The resultant beyond the edge of the base: no pressure can carry it.
-        if (!(arm > 0.0)) resultant_outside = true;
-        else r.p_max = 0.35 * n / (arm * arm);
+        // The resultant at or beyond the edge of the base: no pressure can
+        // carry it (the formula divides by zero there).
+        if (!(arm > 0.0)) {
+            resultant_outside = true;
+            g_outside = ResultantOutside{true, e, b / 2.0};
+        } else {
+            r.p_max = 0.35 * n / (arm * arm);
+        }
     }
 
     if (check_reporting()) report_write_stability_dug(21);
     if (r.p_mean > r.limit)
         return check_fail(check_excess(r.p_mean, r.limit), "地基承载力(P > R)计算不满足!",
                           CHECK_CAPTION);
+    if (check_reporting()) report_write_stability_dug(22);
     if (resultant_outside)
         return check_fail(DBL_MAX, "地基承载力(Pmax > 1.2*R)计算不满足!", CHECK_CAPTION);
-    if (check_reporting()) report_write_stability_dug(22);
     if (r.p_max > 1.2 * r.limit)
         return check_fail(check_excess(r.p_max, 1.2 * r.limit),
                           "地基承载力(Pmax > 1.2*R)计算不满足!", CHECK_CAPTION);
@@ -591,7 +606,13 @@ void report_write_stability_dug(int item) {
         }
         break;
     case 22:
-        if (r.p_max <= 1.2 * r.limit) {
+        if (g_outside.outside) {
+            // No edge pressure exists: the line says why the check fails.
+            fmt_fprintf(f, "   Pmax > 1.2·fa/γrf");
+            fmt_fprintf(f, "  (e = %6.3lf m ≥ b/2 = %6.3lf m，合力在基础底面以外)\n",
+                        g_outside.e, g_outside.half_width);
+            fmt_fprintf(f, "%s", CHECK_FAIL_LINE);
+        } else if (r.p_max <= 1.2 * r.limit) {
             fmt_fprintf(f, "   Pmax < 1.2·fa/γrf");
             fmt_fprintf(f, "  (%8.2lf kPa < %8.2lf kPa)\n", r.p_max, 1.2 * r.limit);
         } else {

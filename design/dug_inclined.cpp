@@ -53,6 +53,12 @@ void design_run_dug6() {
     table_load_angle();
     require_angle_strengths();
     design_transform_loads();
+    // The search's files are read before the report is opened, so that a
+    // missing one ends the run before any output is touched.
+    if (optimise) {
+        opti_read_ranges_dug();
+        opti_read_prices_dug();
+    }
     design_derive_geometry_dug();
     report_open();
     report_write_input_dug();

@@ -14,6 +14,7 @@
 #include "design/tables.h"
 #include "design/variants.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -165,6 +166,7 @@ void job_read_dug() {
     job_read_draw_table(&r, false);
     tok_word(&r, word, sizeof word);
     fclose(f);
+    job_check_ranges_dug(code);
 
     job_loads_absolute();
 
@@ -300,7 +302,10 @@ double cad_view_scale_dug(char kind) {
 void cad_write_dug() {
     design_build_job_path(".cad");
     std::strcpy(g_cad_name, g_ctx.out_path);
-    FILE* f = plat_fopen(g_ctx.out_path, "w");
+    // Written to a temporary name and renamed when complete: a run refused
+    // half-way keeps the job's previous drawing data file.
+    OutFile out;
+    FILE* f = outfile_open(&out, g_ctx.out_path) ? out.file : nullptr;
     if (!f) {
         g_msg = fmt_string("不能创建绘图数据文件(%s)!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
@@ -356,7 +361,7 @@ void cad_write_dug() {
     row(f, " %.lf", j.draw.opening_a, rows);
     row(f, " %.lf", j.draw.opening_b, rows);
     fmt_fprintf(f, "%s\n", "END");
-    if (plat_fclose_written(f) != 0) {
+    if (!outfile_commit(&out)) {
         g_msg = fmt_string("写绘图数据文件(%s)出错!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
     }
@@ -374,6 +379,12 @@ void design_run_dug() {
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
     }
     table_load_all_dug();
+    // The search's files are read before the report is opened, so that a
+    // missing one ends the run before any output is touched.
+    if (optimise) {
+        opti_read_ranges_dug();
+        opti_read_prices_dug();
+    }
     design_derive_geometry_dug();
     report_open();
     report_write_input_dug();

@@ -16,7 +16,6 @@ DugTables g_dug_tables;
 namespace {
 
 const char* const kCaption = "基础设计程序";
-const char* const kUpliftOpen = "不能打开数据文件(T_TableA1-2.txt)!";
 std::string g_msg;
 
 [[noreturn]] void bad_table(const char* file, const char* what) {
@@ -52,7 +51,8 @@ const UpliftTable& read_uplift_file(int k) {
         return copy.table;
     copy.path.clear();
     FILE* f = plat_fopen(g_ctx.out_path, "r");
-    if (!f) plat_fatal(kUpliftOpen, kCaption);
+    std::string open_text = fmt_string("不能打开数据文件(%s)!", file);
+    if (!f) plat_fatal(open_text.c_str(), kCaption);
     std::string bad = fmt_string("数据文件(%s)有误或不完整!", file);
     TokenReader r{f, bad.c_str(), kCaption};
     double c = tok_double(&r), n = tok_double(&r);
@@ -60,7 +60,7 @@ const UpliftTable& read_uplift_file(int k) {
     // beyond the fixed storage the file cannot be held.
     if (!(c >= 2 && c <= DUG_UPLIFT_MAX && n >= 2 && n <= DUG_UPLIFT_MAX)) {
         fclose(f);
-        plat_fatal(kUpliftOpen, kCaption);
+        plat_fatal(bad.c_str(), kCaption);
     }
     UpliftTable& t = copy.table;
     t.cols = (long)c;
@@ -193,4 +193,9 @@ void table_load_all_dug() {
     table_read_steel();
     table_read_limits();
     table_read_bolt();
+    // The uplift check of every pass may look up A1 and A2: both tables are
+    // read, and a missing or damaged one reported, before the report is
+    // opened.
+    read_uplift_file(1);
+    read_uplift_file(2);
 }

@@ -210,6 +210,7 @@ void job_read() {
     job_read_draw_table(&r, true);
     tok_word(&r, word, sizeof word);
     fclose(f);
+    job_check_ranges_slab(code);
 
     if (code == 31) {
         g_ctx.sunk = 1;

@@ -15,6 +15,7 @@
 #include "design/design.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 #include "platform/tokens.h"
 
 namespace {
@@ -149,6 +150,19 @@ void opti_read_ranges(const char* file_name, const char* caption, OptiRange* ran
         ranges[i].hi = tok_double(&r);
     }
     fclose(f);
+    // Plausible range of every bound (mm): the grid between them is walked
+    // in 0.1 m steps.
+    for (int i = 0; i < count; ++i) {
+        const RangeRow rows[] = {
+            range_real("优化范围下限", 0, 1e5, &ranges[i].lo),
+            range_real("优化范围上限", 0, 1e5, &ranges[i].hi),
+        };
+        RangeFault fault = range_find(rows, 2);
+        if (!fault.row) continue;
+        std::string where = fmt_string("数据文件(%s)第%d行", file_name, i + 1);
+        g_kit_msg = range_message(where.c_str(), fault);
+        plat_fatal(g_kit_msg.c_str(), caption);
+    }
     for (int i = 0; i < count; ++i) {
         ranges[i].lo /= 1000.0;
         ranges[i].hi /= 1000.0;
@@ -167,6 +181,17 @@ void opti_read_price_file(OptiPrices* prices) {
     p.earth_price = tok_double(&r);
     p.excavation_factor = tok_double(&r);
     fclose(f);
+    const RangeRow rows[] = {
+        range_real("混凝土单价", 0, 1e9, &p.concrete_price),
+        range_real("钢材单价", 0, 1e9, &p.steel_price),
+        range_real("土方单价", 0, 1e9, &p.earth_price),
+        range_real("放坡系数", 0, 100, &p.excavation_factor),
+    };
+    RangeFault fault = range_find(rows, 4);
+    if (fault.row) {
+        g_kit_msg = range_message("数据文件(T_OptiPrice.txt)", fault);
+        plat_fatal(g_kit_msg.c_str(), OPTI_FILE_CAPTION);
+    }
     *prices = p;
 }
 

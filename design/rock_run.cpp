@@ -6,12 +6,15 @@
 
 #include "design/checks.h"
 #include "design/design.h"
+#include "design/opti.h"
+#include "design/opti_kit.h"
 #include "design/report.h"
 #include "design/rock_design.h"
 #include "design/rock_opti.h"
 #include "design/tables.h"
 #include "design/variants.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -52,6 +55,13 @@ void design_run_rock(long program_type) {
     g_ctx.program_type = program_type;
     job_read_rock();
     table_load_all_rock();
+    // The search's files are read before the report is opened, so that a
+    // missing one ends the run before any output is touched.
+    if (g_job.header.calc_mode == 0) {
+        OptiRange ranges[3];
+        opti_read_ranges(OPTI_ROCK_RANGE_FILE, OPTI_RANGE_CAPTION, ranges, 3);
+        opti_read_prices_rock();
+    }
     report_open();
     report_write_input_rock();
     report_write_sizes_rock();
@@ -127,6 +137,7 @@ void job_read_rock() {
     job_read_draw_table(&r, false);
     tok_word(&r, word, sizeof word);
     fclose(f);
+    job_check_ranges_rock();
 
     job_loads_absolute();
 
@@ -257,7 +268,10 @@ double cad_view_scale_rock(char kind) {
 void cad_write_rock() {
     design_build_job_path(".cad");
     std::strcpy(g_cad_name, g_ctx.out_path);
-    FILE* f = plat_fopen(g_ctx.out_path, "w");
+    // Written to a temporary name and renamed when complete: a run refused
+    // half-way keeps the job's previous drawing data file.
+    OutFile out;
+    FILE* f = outfile_open(&out, g_ctx.out_path) ? out.file : nullptr;
     if (!f) {
         g_msg = fmt_string("不能创建绘图数据文件(%s)!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
@@ -304,7 +318,7 @@ void cad_write_rock() {
     fmt_fprintf(f, "END\n");
 
     g_ctx.out_file = nullptr;
-    if (plat_fclose_written(f) != 0) {
+    if (!outfile_commit(&out)) {
         g_msg = fmt_string("写绘图数据文件(%s)出错!", g_cad_name);
         plat_fatal(g_msg.c_str(), DESIGN_CAPTION);
     }

@@ -12,6 +12,7 @@
 #include "design/design.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 #include "platform/tokens.h"
 
 DesignTables g_tables;
@@ -90,6 +91,78 @@ void table_reset() {
 // ---------------------------------------------------------------------------
 // Keyed tables
 
+namespace {
+
+// Plausible ranges of the keyed design tables, column by column (units as
+// the tables give them: strengths N/mm^2, moduli N/mm^2, unit weights
+// kN/m^3, angles degrees, bolt sizes mm and mm^2).  The checks divide by
+// these values or multiply loads by them; the bounds are far beyond any
+// material or soil and keep damaged values out.  Key columns are not listed.
+struct TableColumnRange {
+    const char* file;
+    int column;
+    const char* what;
+    double lo, hi;
+};
+const TableColumnRange kTableRanges[] = {
+    {"T_B5017.txt", 2, "荷载分项系数", 0.01, 100},
+    {"T_B5017.txt", 3, "荷载分项系数", 0.01, 100},
+    {"T_B5017.txt", 4, "倾覆分项系数", 0.01, 100},
+    {"T_B5019.txt", 2, "混凝土抗压强度设计值fc", 0.1, 1000},
+    {"T_B5019.txt", 3, "混凝土抗拉强度设计值ft", 0.01, 100},
+    {"T_B5019.txt", 4, "混凝土弹性模量Ec", 100, 1e7},
+    {"T_B5021.txt", 2, "钢筋抗拉强度设计值fy", 1, 1e4},
+    {"T_B5021.txt", 3, "钢筋抗压强度设计值fy'", 1, 1e4},
+    {"T_B5021.txt", 4, "相对界限受压区高度ξb", 0.01, 1},
+    {"T_B5021.txt", 5, "钢筋弹性模量Es", 1e3, 1e7},
+    {"T_B5023.txt", 2, "地脚螺栓强度设计值", 1, 1e4},
+    {"T_Bolt.txt", 2, "地脚螺栓有效截面积", 1, 1e6},
+    {"T_Bolt.txt", 3, "地脚螺栓间距", 0, 1e5},
+    {"T_B6311.txt", 2, "系数", 0, 100},
+    {"T_B6311.txt", 3, "系数", 0, 100},
+    {"T_B6312.txt", 2, "土的重度", 0, 100},
+    {"T_B6312.txt", 3, "上拔角", 0, 90},
+    {"T_B7220.txt", 2, "承载力修正系数ηb", 0, 100},
+    {"T_B7220.txt", 3, "承载力修正系数ηd", 0, 100},
+    {"T_xcJG.txt", 2, "角钢强度设计值", 1, 1e4},
+    {"T_xcJG.txt", 3, "角钢抗剪强度设计值", 1, 1e4},
+    {"T_xcMS.txt", 2, "锚固钢筋抗拉强度设计值", 1, 1e4},
+    {"T_xcMS.txt", 3, "锚固钢筋抗剪强度设计值", 1, 1e4},
+    {"T_B6212.txt", 1, "水平力与上拔力之比", 0, 100},
+    {"T_B6212.txt", 2, "水平力与上拔力之比", 0, 100},
+    {"T_B6212.txt", 3, "水平荷载影响系数", 0, 100},
+    {"T_B6212.txt", 4, "水平荷载影响系数", 0, 100},
+    {"T_B6211.txt", 2, "系数", 0, 100},
+    {"T_B6232.txt", 1, "内摩擦角", 0, 90},
+    {"T_B6232.txt", 2, "系数", -100, 100},
+    {"T_B7230.txt", 2, "承载力系数Mb", 0, 1000},
+    {"T_B7230.txt", 3, "承载力系数Md", 0, 1000},
+    {"T_B7230.txt", 4, "承载力系数Mc", 0, 1000},
+};
+
+void check_rows(const RangeRow* rows, size_t n, const char* file, const char* caption) {
+    RangeFault fault = range_find(rows, n);
+    if (!fault.row) return;
+    g_text = range_message(fmt_string("数据文件(%s)", file).c_str(), fault);
+    plat_fatal(g_text.c_str(), caption);
+}
+
+void check_table_ranges(const char* file, const TableScratch& t, int cols, const char* caption) {
+    for (const TableColumnRange& c : kTableRanges) {
+        if (std::strcmp(c.file, file) != 0 || c.column > cols) continue;
+        for (long i = 1; i <= t.rows; ++i) {
+            RangeRow row = range_real(c.what, c.lo, c.hi, &t.v[i][c.column]);
+            RangeFault fault = range_find(&row, 1);
+            if (!fault.row) continue;
+            std::string where = fmt_string("数据文件(%s)第%ld行", file, i + 1);
+            g_text = range_message(where.c_str(), fault);
+            plat_fatal(g_text.c_str(), caption);
+        }
+    }
+}
+
+}  // namespace
+
 void table_read_keyed(const char* file, int cols, const char* open_text, const char* caption) {
     if (cols < 1) cols = 1;
     if (cols > TABLE_COLS) cols = TABLE_COLS;
@@ -114,6 +187,7 @@ void table_read_keyed(const char* file, int cols, const char* open_text, const c
         t.rows = i;
     }
     fclose(f);
+    check_table_ranges(file, t, cols, caption);
     g_keyed_read.push_back(KeyedCopy{g_ctx.out_path, cols, t});
 }
 
@@ -247,6 +321,13 @@ void table_read_unit_weights() {
     u.reinforced = tok_double(&r.tok);
     u.reinforced_buoyant = tok_double(&r.tok);
     fclose(f);
+    const RangeRow rows[] = {
+        range_real("混凝土重度", 0, 100, &u.concrete),
+        range_real("混凝土浮重度", 0, 100, &u.concrete_buoyant),
+        range_real("钢筋混凝土重度", 0, 100, &u.reinforced),
+        range_real("钢筋混凝土浮重度", 0, 100, &u.reinforced_buoyant),
+    };
+    check_rows(rows, 4, file, kCapRigid);
     g_unit_weights_copy = u;
     g_unit_weights_read = true;
 }
@@ -263,6 +344,14 @@ void table_read_limits() {
     l.plate_min_ratio = tok_double(&r.tok);
     l.eccentricity_limit = tok_double(&r.tok);
     fclose(f);
+    const RangeRow rows[] = {
+        range_real("最小埋深", 0, 100, &l.min_depth),
+        range_real("主柱最小配筋率", 0, 100, &l.column_min_ratio),
+        range_real("底板配筋率限值", 0, 100, &l.plate_ratio_limit),
+        range_real("底板最小配筋率", 0, 100, &l.plate_min_ratio),
+        range_real("偏心距限值", 0, 100, &l.eccentricity_limit),
+    };
+    check_rows(rows, 5, file, kCapRigid);
 }
 
 // ---------------------------------------------------------------------------

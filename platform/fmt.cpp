@@ -15,6 +15,9 @@
 // where it would go to the even digit.
 #include "platform/fmt.h"
 
+#include "platform/plat.h"
+
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstddef>
@@ -612,7 +615,49 @@ void format_to(Sink& out, const char* f, va_list ap) {
 
 #undef TFD_FMT_LIBC
 
+// ---- refusal of numbers that are not finite --------------------------------
+
+const char* g_refusal_caption = "铁塔基础程序";
+
+bool word_char(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; }
+
+[[noreturn]] void refuse_nonfinite(const char* file) {
+    std::string text = "计算结果中有无效数值(非有限数)，不能写入文件";
+    if (file && *file) {
+        // An output written under its temporary name is named as itself.
+        std::string name = file;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0)
+            name.erase(name.size() - 4);
+        text += "(" + name + ")";
+    }
+    text += "!";
+    plat_fatal(text.c_str(), g_refusal_caption);
+}
+
+void check_finite(const Sink& out, FILE* f) {
+    if (!fmt_has_nonfinite(out.data(), out.size())) return;
+    const char* name = f ? plat_written_name(f) : nullptr;
+    refuse_nonfinite(name ? name : plat_written_name(nullptr));
+}
+
 }  // namespace
+
+void fmt_set_refusal_caption(const char* caption) { g_refusal_caption = caption; }
+
+bool fmt_has_nonfinite(const char* text, size_t n) {
+    for (size_t i = 0; i + 3 <= n; ++i) {
+        char a = (char)std::tolower((unsigned char)text[i]);
+        if (a != 'n' && a != 'i') continue;
+        char b = (char)std::tolower((unsigned char)text[i + 1]);
+        char c = (char)std::tolower((unsigned char)text[i + 2]);
+        bool hit = (a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f');
+        if (!hit) continue;
+        if (i > 0 && word_char((unsigned char)text[i - 1])) continue;
+        if (i + 3 < n && std::isalnum((unsigned char)text[i + 3])) continue;
+        return true;
+    }
+    return false;
+}
 
 int fmt_vsnprintf(char* buf, size_t size, const char* format, va_list ap) {
     Sink out;
@@ -620,6 +665,7 @@ int fmt_vsnprintf(char* buf, size_t size, const char* format, va_list ap) {
     va_copy(cp, ap);
     format_to(out, format, cp);
     va_end(cp);
+    check_finite(out, nullptr);
     if (size > 0) {
         size_t n = out.size() < size - 1 ? out.size() : size - 1;
         std::memcpy(buf, out.data(), n);
@@ -642,6 +688,7 @@ int fmt_fprintf(FILE* f, const char* format, ...) {
     va_start(ap, format);
     format_to(out, format, ap);
     va_end(ap);
+    check_finite(out, f);
     size_t w = std::fwrite(out.data(), 1, out.size(), f);
     return w == out.size() ? (int)w : -1;
 }
@@ -652,6 +699,7 @@ std::string fmt_string(const char* format, ...) {
     va_start(ap, format);
     format_to(out, format, ap);
     va_end(ap);
+    check_finite(out, nullptr);
     return std::string(out.data(), out.size());
 }
 

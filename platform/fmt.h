@@ -9,6 +9,16 @@
 #include <cstdio>
 #include <string>
 
+// No number that is not finite is ever written: when the text produced
+// holds "nan" or "inf" as a number, every function here ends the program
+// with an information box naming the file being written (the stream's own
+// name for fmt_fprintf, the latest file opened for writing otherwise), and
+// the registered temporary files are removed.
+void fmt_set_refusal_caption(const char* caption);
+// True when text[0..n) holds a number token that is not finite: "nan" or
+// "inf" in any letter case, optionally signed, that is not part of a word.
+bool fmt_has_nonfinite(const char* text, size_t n);
+
 int fmt_vsnprintf(char* buf, size_t size, const char* format, va_list ap);
 int fmt_snprintf(char* buf, size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

@@ -12,8 +12,11 @@ that every drawing of the suite must pass:
   --layers         layers "0", "1", "2" exist with line types CONTINUOUS,
                    CENTER and DASHED, and the text style STANDARD exists
   --text TEXT      some TEXT entity holds exactly TEXT (UTF-8; shows that
-                   the GBK texts decode through the drawing's code page);
-                   may be given more than once
+                   the GBK texts decode through the drawing's code page),
+                   both as ezdxf's strict reader and as its recovering
+                   reader (ezdxf.recover, which like LibreCAD takes the code
+                   page only from a drawing that names its version) read
+                   the file; may be given more than once
   --count TYPE=N   the ENTITIES section holds exactly N entities of TYPE
                    (LINE, CIRCLE, ARC, POLYLINE, TEXT); may be repeated
 
@@ -27,6 +30,7 @@ import sys
 
 try:
     import ezdxf
+    from ezdxf import recover
 except ImportError:  # pragma: no cover - reported to the caller
     print("dxf_audit: ezdxf is not installed (apt-get install python3-ezdxf)")
     sys.exit(2)
@@ -120,6 +124,12 @@ def main(argv):
     for err in auditor.errors:
         problems.append("audit error: %s" % err.message)
 
+    try:
+        recovered, _ = recover.readfile(args.file)
+    except (IOError, ezdxf.DXFStructureError) as e:
+        problems.append("recover reader cannot read the file: %s" % e)
+        recovered = None
+
     if args.layers:
         check_layers(doc, problems)
 
@@ -128,6 +138,12 @@ def main(argv):
     for want in args.text:
         if want not in texts:
             problems.append("no TEXT entity holds %r (texts: %r)" % (want, texts[:20]))
+    if recovered is not None and args.text:
+        rtexts = [e.dxf.text for e in recovered.modelspace() if e.dxftype() == "TEXT"]
+        for want in args.text:
+            if want not in rtexts:
+                problems.append("recover reader (encoding %s): no TEXT entity holds %r (texts: %r)"
+                                % (recovered.encoding, want, rtexts[:20]))
 
     for item in args.count:
         kind, _, number = item.partition("=")

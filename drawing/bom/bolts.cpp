@@ -10,12 +10,16 @@
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 #include "platform/tokens.h"
 
 namespace {
 
 const char* const kBadTable = "D_bolt_cad.txt文件数据有误!";
+// Stirrups of one bolt cage: a 20 m bolt at a 20 mm pitch.
+const double kMaxCageStirrups = 1000;
 
 // Embedded depth of a bolt: from the bolt end to the foundation top.
 double embedded_depth() {
@@ -49,6 +53,41 @@ void take_row(const double* v) {
     b.anchor_bar_weight = v[21];
 }
 
+// Plausible range of each column of the bolt table (mm, kg; 0 of the
+// stirrup spacing: no cage).  A stirrup spacing near zero would make the
+// stirrup count, and the stirrups drawn, without end.
+struct BoltColumnRange {
+    const char* what;
+    double lo, hi;
+    bool zero_ok;
+};
+const BoltColumnRange kBoltColumns[BOLT_TABLE_COLUMNS] = {
+    {"地栓直径", 1, 200, false},      {"箍筋直径", 0, 100, false},
+    {"箍筋个数", 0, 1000, false},     {"箍筋间距", 1, 1e4, true},
+    {"箍筋加长", -1e5, 1e5, false},   {"螺栓长度", 0, 1e5, false},
+    {"螺栓露出长度", 0, 1e5, false},  {"螺纹长度", 0, 1e5, false},
+    {"螺栓重量", 0, 1e5, false},      {"螺母对角尺寸", 0, 1000, false},
+    {"螺母对边尺寸", 0, 1000, false}, {"螺母高度", 0, 1000, false},
+    {"螺母重量", 0, 1e5, false},      {"垫板宽", 0, 1e4, false},
+    {"垫板厚", 0, 1000, false},       {"垫板孔径", 0, 1000, false},
+    {"垫板重量", 0, 1e5, false},      {"锚筋直径", 0, 200, false},
+    {"锚筋长度", 0, 1e5, false},      {"锚筋内伸长度", -1e5, 1e5, false},
+    {"锚筋外弯长度", -1e5, 1e5, false}, {"锚筋重量", 0, 1e5, false},
+};
+
+void check_table_ranges(const std::string& path, double (*rows)[BOLT_TABLE_COLUMNS], long k) {
+    for (long i = 0; i < k; ++i)
+        for (int c = 0; c < BOLT_TABLE_COLUMNS; ++c) {
+            const BoltColumnRange& col = kBoltColumns[c];
+            RangeRow row = range_real(col.what, col.lo, col.hi, &rows[i][c], col.zero_ok);
+            RangeFault fault = range_find(&row, 1);
+            if (!fault.row) continue;
+            std::string where = path + fmt_string("第%ld行", i + 2);
+            std::string text = std::string(kBadTable) + "\n" + range_message(where.c_str(), fault);
+            plat_fatal(text.c_str(), BOM_CAPTION);
+        }
+}
+
 // Reads the bolt table and copies the first row of the bolt's diameter.
 // Returns whether a row matched.
 bool read_bolt_row() {
@@ -63,6 +102,7 @@ bool read_bolt_row() {
     for (long i = 0; i < k; ++i)
         for (int c = 0; c < BOLT_TABLE_COLUMNS; ++c) rows[i][c] = tok_double(&r);
     std::fclose(f);
+    check_table_ranges(path, rows, k);
     for (long i = 0; i < k; ++i) {
         if (rows[i][0] == g_anchor_bolt.bolt_dia) {
             take_row(rows[i]);
@@ -88,6 +128,14 @@ void recompute_length(bool matched) {
         b.rod_length = a + b.projecting_length + 6.25 * d;
     if (b.stirrup_spacing != 0.0) {
         b.stirrup_count = (double)tok_trunc(a / b.stirrup_spacing + 1.0);
+        // Every stirrup is drawn: a count beyond what a cage can hold comes
+        // from a damaged depth or spacing, never from a foundation.
+        if (!(b.stirrup_count <= kMaxCageStirrups)) {
+            std::string text = fmt_string(
+                "地栓箍筋个数%.0f超过%d，不能绘制(埋深%.0f mm，D_bolt_cad.txt中箍筋间距%g mm)!",
+                b.stirrup_count, (int)kMaxCageStirrups, a, b.stirrup_spacing);
+            plat_fatal(text.c_str(), BOM_CAPTION);
+        }
     } else if (matched) {
         // A bolt row without its stirrup spacing is a fault of the table.
         std::string what = fmt_string("M%ld地栓箍筋间距", tok_trunc(d));
@@ -118,6 +166,13 @@ bool bom_bolt_is_large() {
 void bom_select_anchor_bolt() {
     AnchorBoltData& b = g_anchor_bolt;
     bool matched = read_bolt_row();
+    if (!matched && b.bolt_dia != 0.0) {
+        // A bolt the table does not know would be listed, drawn and handed
+        // on with zero length, nut and washer: the drawing cannot be made.
+        std::string text =
+            fmt_string("D_bolt_cad.txt文件中没有M%g地脚螺栓的数据，不能绘图!", b.bolt_dia);
+        plat_fatal(text.c_str(), BOM_CAPTION);
+    }
     if (g_foundation.inclined_bolted) b.keep_table_length = 1.0;
     if (b.keep_table_length < 1.0) recompute_length(matched);
     // Only bolts of 42 mm and more (or every bolt drawn as a large one)
@@ -157,7 +212,9 @@ void bom_write_bolt_file() {
             "绘图数据文件名" + g_drawing_paths.job_path + "不完整，不能生成地脚螺栓数据文件名!";
         plat_fatal(text.c_str(), BOM_CAPTION);
     }
-    FILE* f = plat_fopen(name.c_str(), "w");
+    // Renamed over the previous file only when complete.
+    OutFile out;
+    FILE* f = outfile_open(&out, name) ? out.file : nullptr;
     if (!f) {
         std::string text = "不能建立地脚螺栓数据文件" + name + "!";
         plat_fatal(text.c_str(), BOM_CAPTION);
@@ -174,7 +231,7 @@ void bom_write_bolt_file() {
                     b.anchor_bar_inner_extra, b.anchor_bar_outer_leg, b.anchor_bar_weight);
     else
         fmt_fprintf(f, "%.lf %.lf %.lf %.lf %.1lf\n", 0.0, 0.0, 0.0, 0.0, 0.0);
-    if (plat_fclose_written(f) != 0) {
+    if (!outfile_commit(&out)) {
         std::string text = "写地脚螺栓数据文件" + name + "失败!";
         plat_fatal(text.c_str(), BOM_CAPTION);
     }

@@ -47,7 +47,7 @@ bool bom_bolt_is_large();
 // Chooses the bolt row and works out the bolt, in this order:
 //  1. reads install_dir + "program\D_bolt_cad.txt" and takes the first row
 //     whose diameter equals g_anchor_bolt.bolt_dia exactly; columns 2..22
-//     go into g_anchor_bolt (without a match they keep their values);
+//     go into g_anchor_bolt;
 //  2. an inclined column held by bolts keeps the table length
 //     (keep_table_length := 1);
 //  3. with keep_table_length below 1 the length is worked out from the
@@ -66,8 +66,10 @@ bool bom_bolt_is_large();
 //   "D_bolt_cad.txt文件表格超过60行!"; a negative count, a missing value or
 //   one that is not a number "D_bolt_cad.txt文件数据有误!"; a matching row
 //   with a zero stirrup spacing when the cage is recomputed
-//   "D_bolt_cad.txt文件数据有误：M<d>地栓箍筋间距不能为0!".  Without a
-//   matching row (zero spacing) the cage gets no stirrups.
+//   "D_bolt_cad.txt文件数据有误：M<d>地栓箍筋间距不能为0!"; a bolt
+//   diameter d other than 0 without its row
+//   "D_bolt_cad.txt文件中没有M<d>地脚螺栓的数据，不能绘图!".  Without bolts
+//   (diameter 0) nothing is taken and the cage gets no stirrups.
 void bom_select_anchor_bolt();
 
 // Name of the anchor-bolt data file of a job path: "B_" put after the last

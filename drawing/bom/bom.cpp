@@ -2,6 +2,7 @@
 // bar masses and the rounding rules that every item calculator shares.
 #include "drawing/bom/bom.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -132,7 +133,8 @@ double bom_round_volume(double v) {
 }
 
 double bom_require_nonzero(double v, const char* file, const char* what) {
-    if (v == 0.0) {
+    // Zero, or so small (subnormal) that a quotient by it is not finite.
+    if (!(std::fabs(v) >= DBL_MIN) || !std::isfinite(v)) {
         char text[200];
         std::snprintf(text, sizeof text, "%s文件数据有误：%s不能为0!", file, what);
         plat_fatal(text, BOM_CAPTION);

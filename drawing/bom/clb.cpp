@@ -14,6 +14,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -101,15 +102,19 @@ int whole_int(double v) {
     return (int)w;
 }
 
-void write_namely() {
+// rows: the row count of the D_Clb.Txt it goes with, so that the
+// compression run numbers its items and places its table after the rows
+// the tension run really printed.
+void write_namely(int rows) {
     const FoundationGeometry& g = g_foundation;
     std::string path = g_drawing_paths.install_dir + "program\\T_namely.Txt";
-    FILE* f = plat_fopen(path.c_str(), "w");
+    OutFile out;
+    FILE* f = outfile_open(&out, path) ? out.file : nullptr;
     if (!f) fail("不能建立数据文件" + path + "!");
-    fmt_fprintf(f, "%ld %ld %d %d\n", (long)g_bom_table.declared_rows,
+    fmt_fprintf(f, "%ld %ld %d %d\n", (long)rows,
                 g_control_settings.detailed_concrete_table != 0 ? 3L : 1L,
                 whole_int(g.elevation_scale), whole_int(g.column_height - g.exposure));
-    if (plat_fclose_written(f) != 0) fail("写数据文件" + path + "失败!");
+    if (!outfile_commit(&out)) fail("写数据文件" + path + "失败!");
 }
 
 // Name of the material list file in messages.
@@ -123,6 +128,13 @@ double number_of(const char* word) {
     double v = std::strtod(word, &end);
     if (end == word || *end != '\0' || !std::isfinite(v)) bad_file();
     return v;
+}
+
+bool is_angle_item(const char* code) {
+    static const char* const kAngleItems[] = {"j1", "j2", "j3", "DW", "j4", "j5"};
+    for (const char* c : kAngleItems)
+        if (std::strcmp(code, c) == 0) return true;
+    return false;
 }
 
 double row_total(int row) { return number_of(g_bom_rows.rows[row].total_weight); }
@@ -151,19 +163,22 @@ void bom_write_clb() {
 
     std::string path = g_drawing_paths.install_dir + "\\D_Clb.Txt";
     std::string name = g_drawing_paths.install_dir + "D_Clb.Txt";
-    FILE* f = plat_fopen(path.c_str(), "w");
+    // Both hand-off files are renamed into place only when complete.
+    OutFile out;
+    FILE* f = outfile_open(&out, path) ? out.file : nullptr;
     if (!f) fail("不能建立材料表文件" + name + "!");
     fmt_fprintf(f, "%ld\n", (long)n);
     for (int i = 0; i < n; ++i) write_row(f, rows[i]);
     fmt_fprintf(f, "%8.3f %8.3f %8.3f %8.3f\n", volumes[0], volumes[1], volumes[2], volumes[3]);
-    if (plat_fclose_written(f) != 0) fail("写材料表文件" + name + "失败!");
+    if (!outfile_commit(&out)) fail("写材料表文件" + name + "失败!");
 
-    if (g_foundation.load_kind == 1) write_namely();
+    if (g_foundation.load_kind == 1) write_namely(n);
 }
 
 void bom_read_clb() {
     std::string path = g_drawing_paths.install_dir + "D_Clb.txt";
-    FILE* f = plat_fopen(path.c_str(), "r");
+    // The list this run has just written may still wait for its rename.
+    FILE* f = plat_fopen(outfile_read_name(path).c_str(), "r");
     if (!f) plat_fatal("不能打开材料表文件!", BOM_CAPTION);
     std::string text = "材料表文件" + clb_name() + "数据有误或不完整!";
     TokenReader r{f, text.c_str(), BOM_CAPTION};
@@ -217,5 +232,11 @@ void bom_read_clb() {
     // inserted angle in place of bolts, bolt rows skipped) has no bolt weight.
     if (count < 1 || std::strcmp(g_bom_rows.rows[1].code, "b1") != 0) bolt = 0.0;
     t.bolt_weight = bolt;
-    t.angle_weight = rows_total(1, 4);
+    // The angle steel: the inserted and anchoring angles, the anchoring rods
+    // and their locating plate or the two stiffening plates, wherever the
+    // rows stand (a sheet without them has no angle weight).
+    double angle = 0.0;
+    for (int i = 1; i <= count; ++i)
+        if (is_angle_item(g_bom_rows.rows[i].code)) angle += row_total(i);
+    t.angle_weight = angle;
 }

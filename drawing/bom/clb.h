@@ -19,7 +19,7 @@
 // the material-table placer announces, is the same in every ordinary run).
 //
 // program\T_namely.Txt, written for a tension foundation (load kind 1),
-// one line "%ld %ld %d %d\n": BomTable.declared_rows; 3 when
+// one line "%ld %ld %d %d\n": the row count of D_Clb.Txt; 3 when
 // detailed_concrete_table is set, else 1; whole part of elevation_scale;
 // whole part of (column_height - exposure).  The compression run of the
 // same tower reads it to continue the item numbering.
@@ -42,8 +42,9 @@ void bom_write_clb();
 // (unit before count in the record), volumes brought to 0.01 m3, steel
 // total = sum of the total weights, bolt weight by the bolt rows at the
 // head of the file (0 when the first row is not the anchor-bolt row b1),
-// angle weight = sum of the first four rows.  Failures (information box,
-// caption "基础绘图程序", exit code 1): "不能打开材料表文件!"; a row count
+// angle weight = sum of the angle-steel rows (j1, j2, j3, DW, j4, j5).
+// Failures (information box, caption "基础绘图程序", exit code 1):
+// "不能打开材料表文件!"; a row count
 // below 0 or above 29 ("材料表文件<path>的行数<n>超出0至29的范围!"); a
 // value missing, a word longer than 19 characters or a number that is not
 // one ("材料表文件<path>数据有误或不完整!").

@@ -329,16 +329,21 @@ void bom_item_main_bars_inclined_alt(int n) {
     mark(&g_bom_refs.main_bars_inclined_alt, &g_bom_flags.main_bars_inclined_alt, n);
 }
 
-void bom_item_stirrups(int n) {
+double bom_column_stirrups() {
     const FoundationGeometry& g = g_foundation;
+    const double m = g_rebar.stirrup_spaces;
+    if (g.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN) return m + 1.0;
+    if (g.drawing_kind == DRAWING_KIND_FULL_DUG)
+        return m + (g_type_settings.bolt_option == 2 ? 2.0 : 0.0);
+    return g.step_count >= 1.0 ? m - 1.0 : m + 1.0;
+}
+
+void bom_item_stirrups(int n) {
     double sd = g_rebar.stirrup_dia;
     double side = stirrup_width();
     double length = 4.0 * side + 25.1 * sd;
-    double per = g_rebar.stirrup_count;
-    if (g.drawing_kind == DRAWING_KIND_STEPPED || g.drawing_kind == DRAWING_KIND_HALF_DUG_COLUMN ||
-        g.drawing_kind == DRAWING_KIND_HALF_DUG_INCLINED)
-        per += 1.0;
-    put_bar(n, "h1", side, side, length, count_all(per), g_bar_masses.stirrup, "%%c", sd);
+    put_bar(n, "h1", side, side, length, count_all(bom_column_stirrups()), g_bar_masses.stirrup,
+            "%%c", sd);
     mark(&g_bom_refs.stirrups, &g_bom_flags.stirrups, n);
 }
 
@@ -385,7 +390,7 @@ void bom_item_inner_ties(int n) {
     default: break;
     }
     if (clear >= 0.0) ask_clash(clear);
-    put_bar(n, code, dim_a, dim_b, length, count_all(g_rebar.stirrup_count), g_bar_masses.stirrup,
+    put_bar(n, code, dim_a, dim_b, length, count_all(bom_column_stirrups()), g_bar_masses.stirrup,
             "%%c", sd);
     mark(&g_bom_refs.inner_ties, &g_bom_flags.inner_ties, n);
 }
@@ -403,7 +408,7 @@ void bom_item_inner_ties_alt(int n) {
     double dim_b = (kAlong[m - 9] * p - 0.5 * D) * 1.4142;
     double length = 4.0 * (dim_a + dim_b) + 37.3 * sd;
     if (m == 9) ask_clash(0.25 * w0);
-    put_bar(n, "h2", dim_a, dim_b, length, count_all(g_rebar.stirrup_count), g_bar_masses.stirrup,
+    put_bar(n, "h2", dim_a, dim_b, length, count_all(bom_column_stirrups()), g_bar_masses.stirrup,
             "%%c", sd);
     mark(&g_bom_refs.inner_ties_alt, &g_bom_flags.inner_ties_alt, n);
 }
@@ -413,8 +418,7 @@ void bom_item_round_stirrups(int n) {
     double sd = g_rebar.stirrup_dia;
     double e = 2.0 * sd + g.column_width - 2.0 * g.cover;
     double length = (e + sd) * BOM_PI + g_rebar.ring_lap;
-    double per = g_rebar.stirrup_count + (g_type_settings.bolt_option == 2 ? 2.0 : 0.0);
-    put_bar(n, "h3", 0.0, g.column_width - 2.0 * g.cover, length, count_all(per),
+    put_bar(n, "h3", 0.0, g.column_width - 2.0 * g.cover, length, count_all(bom_column_stirrups()),
             g_bar_masses.stirrup, "%%c", sd);
     mark(&g_bom_refs.round_stirrups, &g_bom_flags.round_stirrups, n);
 }

@@ -83,11 +83,24 @@ void bom_item_main_bars_inclined(int n);
 // column_slant_length x column_height / (column_height + base_thickness)
 // - cover + la; else dim_a and length of item n - 1; count as the side bars.
 void bom_item_main_bars_inclined_alt(int n);
+// Column stirrups of one foundation as the reinforcement elevation draws
+// them: the bill, every balloon label and the section agree on it.  With m
+// = g_rebar.stirrup_spaces after the list prologue (the run's spaces + 3
+// on a stepped or slab base, + 1 without steps):
+//   rectangular columns (every elevation with the stirrups 100 mm above and
+//   below the column foot and one at each pitch up the run): the run's
+//   spaces + 1 plus the one below the foot, m - 1 with steps, m + 1
+//   without;
+//   rock high column (one at each end of the spaces): m + 1;
+//   fully excavated column (one in the plate, two round the foot, the
+//   rest up the column): m, and m + 2 without anchor bolts (bolt option 2:
+//   three at 50 mm at the top in place of the top one).
+double bom_column_stirrups();
 // Closed stirrup "h1": side column_width - 2 cover, length 4 side + 25.1 sd;
-// count (stirrup_count + 1) N for kinds 101, 301, 311, else stirrup_count N.
+// count bom_column_stirrups() N.
 void bom_item_stirrups(int n);
 // Inner ties inside the stirrup ("h1" diamond for 3, 5 and 9 bars a side,
-// "h2" otherwise), count stirrup_count N; bars a side from 3 to 16.  When
+// "h2" otherwise), count bom_column_stirrups() N (one tie in each stirrup); bars a side from 3 to 16.  When
 // the clear space beside the bolts is smaller than 0.5 bolt_spacing + 0.5
 // bolt_dia + 8 the Yes/No question "地栓箍筋与主柱箍筋相碰，程序是否继续？"
 // is asked (once a run); No ends the program with exit code 1.
@@ -96,7 +109,7 @@ void bom_item_inner_ties(int n);
 void bom_item_inner_ties_alt(int n);
 // Circular stirrup "h3" of a round column: ring diameter e = 2 sd +
 // column_width - 2 cover, length (e + sd) pi + ring_lap; count
-// stirrup_count N, (stirrup_count + 2) N when bolt_option is 2.
+// bom_column_stirrups() N.
 void bom_item_round_stirrups(int n);
 // Inner ring "h3n" of ring_bar_dia: e = column_width - 2 cover - 2 d - 2 sd,
 // length (e + rd) pi + ring_lap; rings over the height h (kind 402:

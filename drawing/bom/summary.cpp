@@ -11,6 +11,7 @@
 #include "drawing/frame/texts.h"
 #include "drawing/types/foundation.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 
 namespace {
@@ -48,17 +49,18 @@ void check_volumes(const std::string& file) {
     finite(t.ring_volume, file, "防风化层混凝土量");
 }
 
+// A summary file is written to a temporary name and renamed when complete,
+// so a run that ends with an error keeps the previous one.
+OutFile g_out;
+
 FILE* create(const std::string& name, const char* what) {
-    FILE* f = plat_fopen(name.c_str(), "w");
-    if (!f) refuse(std::string("不能建立") + what + name + "!");
-    return f;
+    if (!outfile_open(&g_out, name)) refuse(std::string("不能建立") + what + name + "!");
+    return g_out.file;
 }
 
 void finish(FILE* f, const std::string& name, const char* what) {
-    if (plat_fclose_written(f) != 0) {
-        plat_remove(name.c_str());
-        refuse(std::string("写") + what + name + "失败!");
-    }
+    (void)f;
+    if (!outfile_commit(&g_out)) refuse(std::string("写") + what + name + "失败!");
 }
 
 bool slab_kind(int kind) {
@@ -111,10 +113,14 @@ void bom_write_overview_file() {
         kind == DRAWING_KIND_ROCK_ANCHOR)
         g.cylinder_height = g.frustum_height = g.plate_height = 0;
 
+    // The drawing data file and the views count a step count with a
+    // fraction up (2.5 steps read and draw three), and so does the overview
+    // that reads this file: the steps written and the count written before
+    // them are that whole number.
     int steps = 0;
     if (slab) {
-        double s = g.step_count;
-        if (!(s >= 0 && s <= FRONT_MAX_STEPS && s == std::trunc(s)))
+        double s = std::ceil(g.step_count);
+        if (!(s >= 0 && s <= FRONT_MAX_STEPS))
             refuse("绘图数据文件" + g_drawing_paths.job_path +
                    fmt_string("的台阶数超出0至%d的范围!", (int)FRONT_MAX_STEPS));
         steps = (int)s;
@@ -126,7 +132,7 @@ void bom_write_overview_file() {
     } else {
         line2[0] = g.column_width, line2[1] = g.column_height, line2[2] = g.exposure;
     }
-    line2[3] = g.step_count;
+    line2[3] = slab ? (double)steps : g.step_count;
     double line3[2] = {g.cylinder_dia, g.base_dia};
     double line4[3] = {g.cylinder_height, g.frustum_height, g.plate_height};
     if (kind == DRAWING_KIND_ROCK_ANCHOR) {

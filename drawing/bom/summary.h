@@ -50,7 +50,9 @@ bool bom_summary_names(const std::string& job_path, SummaryNames* out);
 // box, caption "基础绘图程序", exit code 1):
 //   a job path without such a file name:
 //     "绘图数据文件名<path>没有三个字母的扩展名，不能生成汇总文件名!";
-//   a step count that is not a whole number within 0..10 (L_ only):
+//   a step count beyond 10 (L_ only; a count with a fraction is written,
+//   with its steps, as the whole number it is rounded up to, as the views
+//   and the overview count it):
 //     "绘图数据文件<path>的台阶数超出0至10的范围!";
 //   a figure that is not a finite number:
 //     "<file>文件数据有误：<what>不是有效数值!";

@@ -11,6 +11,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 
 DxfOutput g_dxf;
@@ -25,7 +26,10 @@ void discard_unfinished() {
     if (!g_dxf.file) return;
     fclose(g_dxf.file);
     g_dxf.file = nullptr;
-    if (!g_dxf.temp_path.empty()) plat_remove(g_dxf.temp_path.c_str());
+    if (!g_dxf.temp_path.empty()) {
+        plat_remove(g_dxf.temp_path.c_str());
+        plat_temp_unregister(g_dxf.temp_path.c_str());
+    }
 }
 
 FILE* out() {
@@ -227,8 +231,12 @@ void dxf_open_path(const std::string& dxf_path) {
     discard_unfinished();
     g_dxf.path = dxf_path;
     g_dxf.temp_path = dxf_path + ".tmp";
-    g_dxf.file = plat_fopen(g_dxf.temp_path.c_str(), "w");
+    // A drawing the user made read-only is not replaced (a rename would
+    // replace it without asking for write permission on it).
+    if (!plat_file_read_only(dxf_path.c_str()) && plat_temp_register(g_dxf.temp_path.c_str()))
+        g_dxf.file = plat_fopen(g_dxf.temp_path.c_str(), "w");
     if (!g_dxf.file) {
+        plat_temp_unregister(g_dxf.temp_path.c_str());
         std::string text = "不能建立DXF文件" + dxf_path + "!";
         plat_fatal(text.c_str(), kCaption);
     }
@@ -247,7 +255,10 @@ void dxf_open() {
 void dxf_write_header(double xmin, double ymin, double xmax, double ymax) {
     pair("  0", "SECTION");
     pair("  2", "HEADER");
-    // Texts are GBK: readers decode them by the drawing's code page.
+    // Texts are GBK: readers decode them by the drawing's code page, and
+    // most of them look at the code page only once they know the version.
+    pair("  9", "$ACADVER");
+    pair("  1", "AC1009");
     pair("  9", "$DWGCODEPAGE");
     pair("  3", "ANSI_936");
     pair("  9", "$LIMMIN");
@@ -322,8 +333,7 @@ void dxf_close() {
         std::string text = "写DXF文件" + g_dxf.path + "失败!";
         plat_fatal(text.c_str(), kCaption);
     }
-    if (plat_rename(g_dxf.temp_path.c_str(), g_dxf.path.c_str()) != 0) {
-        plat_remove(g_dxf.temp_path.c_str());
+    if (!outfile_rename_into_place(g_dxf.temp_path, g_dxf.path)) {
         std::string text = "不能建立DXF文件" + g_dxf.path + "!";
         plat_fatal(text.c_str(), kCaption);
     }

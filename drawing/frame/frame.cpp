@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
 
 DrawingPaths g_drawing_paths;
@@ -238,11 +239,20 @@ void frame_show_summary(const FrameSummary& in) {
 }
 
 int frame_main(FrameDriver driver, FrameSummarySource summary) {
+    fmt_set_refusal_caption(kSettingsCaption);
+    // The drawing and the hand-off files replace the previous ones together,
+    // once the whole run has gone well.
+    outfile_defer_renames();
     frame_read_paths();
     frame_read_settings();
     driver();
     FrameSummary figures = FrameSummary();
     if (summary) summary(&figures);
+    std::string failed;
+    if (!outfile_finish_run(&failed)) {
+        std::string text = "不能建立文件" + failed + "!";
+        plat_fatal(text.c_str(), kSettingsCaption);
+    }
     frame_show_summary(figures);
     return 0;
 }

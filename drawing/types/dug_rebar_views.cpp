@@ -5,6 +5,7 @@
 #include <string>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -287,8 +288,14 @@ void view_full_dug_column_rebar(double x, double y, double s) {
     // 5. Ring stirrups down from the column top.
     const double rs = ring_spacing();
     const double ring_run = f.column_height + f.plate_height + f.frustum_height - 90;
-    for (long i = 0; i * rs <= ring_run; ++i)
-        dxf_line_dashed(x, y + hc - 5 - i * rs / s, xs, y + hc - 5 - i * rs / s);
+    // A ring below the foot of the main bars has no bar to hold: it is not
+    // drawn (the bill counts the rings over the whole run all the same).
+    const double bar_foot = y - T + 2;
+    for (long i = 0; i * rs <= ring_run; ++i) {
+        double yr = y + hc - 5 - i * rs / s;
+        if (yr < bar_foot) break;
+        dxf_line_dashed(x, yr, xs, yr);
+    }
 
     // 6. Ring label from the second bar from the right.
     const double x2nd = x + w / 2 - 2 - q, xe = x + 0.8 * B;
@@ -334,7 +341,7 @@ void view_full_dug_column_rebar(double x, double y, double s) {
     const double ys = y + v + 3 * p;
     sym_leader_bubble_right(g_bom_refs.round_stirrups, x2nd, ys, x2nd, ys + p / 2, xe,
                             ys + p / 2);
-    text_triple_right(g_rebar.stirrup_spaces, "%%c", g_rebar.stirrup_dia, "@",
+    text_triple_right(bom_column_stirrups(), "%%c", g_rebar.stirrup_dia, "@",
                       g_rebar.stirrup_pitch, xe - 5, ys + p / 2, 0);
 }
 
@@ -457,10 +464,11 @@ void view_full_dug_section(double x, double y) {
     const double yu = y + Ht - 4, xul = xs - D / 2 - 10;
     sym_leader_bubble_left(g_bom_refs.round_stirrups, xs, yu, xs, yu + 6, xul, yu + 6);
     text_triple_right(3, "%%c", g_rebar.stirrup_dia, "@", 50, xul + 18, yu + 6, 0);
-    // Lower stirrups at the pitch.
+    // Lower stirrups at the pitch: the rest of the item, so that the two
+    // labels add up to its count.
     const double yh = y + Ht - 4 - 0.5 * (Ht - 6), xll = xs - D / 2 - 12;
     sym_leader_straight_bubble_left(g_bom_refs.round_stirrups, xs, yh, xll, yh);
-    text_triple_right(g_rebar.stirrup_spaces + 1, "%%c", g_rebar.stirrup_dia, "@",
+    text_triple_right(bom_column_stirrups() - 3, "%%c", g_rebar.stirrup_dia, "@",
                       g_rebar.stirrup_pitch, xll + 18, yh, 0);
     // Ring stirrups.
     const double rs = ring_spacing();

@@ -16,6 +16,7 @@
 #include "drawing/types/foundation.h"
 #include "drawing/views/bolt_detail.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 #include "platform/tokens.h"
 
 namespace {
@@ -88,6 +89,30 @@ void front_read_anchor_bolt() {
     b.anchor_bar_outer_leg = tok_double(&r);
     b.anchor_bar_weight = tok_double(&r);
     std::fclose(f);
+    // Plausible ranges (mm, kg): the sheet is drawn to these sizes.
+    const double kLength = 1e5, kWeight = 1e5;
+    static const RangeRow kBoltFile[] = {
+        range_real("地脚螺栓直径", 1, 200, &b.bolt_dia),
+        range_real("螺栓长度", 0, kLength, &b.rod_length),
+        range_real("螺栓露出长度", 0, kLength, &b.projecting_length),
+        range_real("螺纹长度", 0, kLength, &b.thread_length),
+        range_real("螺栓重量", 0, kWeight, &b.rod_weight),
+        range_real("螺母对角尺寸", 0, 1000, &b.nut_across_corners),
+        range_real("螺母对边尺寸", 0, 1000, &b.nut_across_flats),
+        range_real("螺母高度", 0, 1000, &b.nut_height),
+        range_real("螺母重量", 0, kWeight, &b.nut_weight),
+        range_real("垫板宽", 0, 10000, &b.washer_width),
+        range_real("垫板厚", 0, 1000, &b.washer_thickness),
+        range_real("垫板孔径", 0, 1000, &b.washer_hole_dia),
+        range_real("垫板重量", 0, kWeight, &b.washer_weight),
+        range_real("锚筋直径", 0, 200, &b.anchor_bar_dia),
+        range_real("锚筋长度", 0, kLength, &b.anchor_bar_length),
+        range_real("锚筋内伸长度", -kLength, kLength, &b.anchor_bar_inner_extra),
+        range_real("锚筋外弯长度", -kLength, kLength, &b.anchor_bar_outer_leg),
+        range_real("锚筋重量", 0, kWeight, &b.anchor_bar_weight),
+    };
+    RangeFault fault = range_find(kBoltFile, sizeof kBoltFile / sizeof kBoltFile[0]);
+    if (fault.row) plat_fatal((bad + "\n" + range_message(path.c_str(), fault)).c_str(), kCaption);
 
     g_foundation.drawing_kind = DRAWING_KIND_ANCHOR_BOLT;
     // The set stands on a column held by anchor bolts: the closing box shows

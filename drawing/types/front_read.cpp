@@ -11,6 +11,7 @@
 #include "drawing/types/front.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 #include "platform/tokens.h"
 
 namespace {
@@ -228,6 +229,98 @@ void read_draw(TokenReader* r) {
     }
 }
 
+// ---- Plausible ranges of the drawing data file, one table per section ----
+//
+// Sizes in millimetres, tower heights in metres, scales as denominators.
+// The bounds are far beyond any foundation that can be built; they keep a
+// damaged count or size from driving a drawing loop without end.
+
+const double kLength = 1e5;  // mm
+const double kBar = 200;     // mm, a bar or bolt diameter
+const double kBars = 1000;   // bars of one layer or one kind
+
+const FoundationGeometry& G = g_foundation;
+const AnchorBoltData& B = g_anchor_bolt;
+const InsertedAngleData& A = g_inserted_angle;
+const TowerHeightTable& T = g_tower_heights;
+
+const RangeRow kDesi[] = {
+    range_int("混凝土强度等级", 0, 100, &G.concrete_grade),
+    range_real("主柱钢筋直径", 0, kBar, &G.column_bar_dia),
+    range_real("台阶钢筋直径", 0, kBar, &G.step_bar_dia),
+    range_real("底板钢筋直径", 0, kBar, &G.plate_bar_dia),
+    range_real("主柱每边钢筋根数", 0, kBars, &G.column_bars_per_side),
+    range_real("台阶钢筋根数", 0, kBars, &G.step_bar_count),
+    range_real("底板上层钢筋根数", 0, kBars, &G.plate_top_bar_count),
+    range_real("底板下层钢筋根数", 0, kBars, &G.plate_bottom_bar_count),
+    range_real("基础个数", 0, 10000, &G.foundation_count),
+    range_real("保护层厚度", 0, 1000, &G.cover),
+    range_real("底板保护层厚度", 0, 1000, &G.bottom_cover),
+    range_real("防风化层厚度", 0, kLength, &G.protect_layer),
+    range_real("立面图比例", 1, 1000, &G.elevation_scale),
+    range_real("断面图比例", 1, 1000, &G.section_scale),
+    range_real("基坑外缘尺寸", -kLength, kLength, &G.outer_extent),
+    range_real("锚孔直径", 0, 1000, &G.anchor_hole_dia),
+    range_real("锚孔深度", 0, kLength, &G.anchor_hole_depth),
+};
+
+const RangeRow kSize[] = {
+    range_real("主柱宽", 0, kLength, &G.column_width),
+    range_real("主柱高", 0, kLength, &G.column_height),
+    range_real("露头", -kLength, kLength, &G.exposure),
+    range_array("台阶宽", 0, kLength, G.step_width, &G.step_count, FRONT_MAX_STEPS),
+    range_array("台阶高", 0, kLength, G.step_height, &G.step_count, FRONT_MAX_STEPS),
+    range_real("圆柱直径", 0, kLength, &G.cylinder_dia),
+    range_real("圆柱高", 0, kLength, &G.cylinder_height),
+    range_real("圆台高", 0, kLength, &G.frustum_height),
+    range_real("底板直径", 0, kLength, &G.base_dia),
+    range_real("底板高", 0, kLength, &G.plate_height),
+};
+
+const RangeRow kBolt[] = {
+    range_real("地脚螺栓个数", 0, 100, &B.bolt_count),
+    range_real("地脚螺栓直径", 0, kBar, &B.bolt_dia),
+    range_real("地脚螺栓间距", 0, kLength, &B.bolt_spacing),
+    range_real("主材正面坡度", -10, 10, &A.front_slope),
+    range_real("主材侧面坡度", -10, 10, &A.side_slope),
+};
+
+const RangeRow kXcjg[] = {
+    range_real("主材正面坡度", -10, 10, &A.front_slope),
+    range_real("主材侧面坡度", -10, 10, &A.side_slope),
+    range_real("插入角钢肢宽", 0, 1000, &A.leg_width),
+    range_real("插入角钢肢厚", 0, 100, &A.thickness),
+    range_real("插入角钢准距", 0, 1000, &A.gauge),
+    range_real("插入角钢截面积", 0, 1e6, &A.area),
+    range_real("插入角钢伸出长度", 0, kLength, &A.extension),
+    range_real("锚固钢筋直径", 0, kBar, &A.anchor_dia),
+    range_real("锚固钢筋根数", 0, kBars, &A.anchor_count),
+    range_real("锚固钢筋排数", 0, 100, &A.anchor_rows),
+    range_real("连接螺栓直径", 0, kBar, &A.link_bolt_dia),
+    range_real("每排连接螺栓数", 0, 100, &A.link_bolts_per_row),
+    range_real("连接螺栓排数", 0, 100, &A.link_bolt_rows),
+    range_real("插入角钢尺寸", -kLength, kLength, &A.leg_extra.a),
+    range_real("插入角钢尺寸", -kLength, kLength, &A.leg_extra.b),
+};
+
+const RangeRow kDraw[] = {
+    range_array("塔高", 0, 1000, T.tower_height, &T.row_count, FRONT_MAX_DRAW_ROWS),
+    range_array("根开", 0, kLength, T.opening_a, &T.row_count, FRONT_MAX_DRAW_ROWS),
+    range_array("根开", 0, kLength, T.opening_b, &T.row_count, FRONT_MAX_DRAW_ROWS),
+};
+
+// The first value of a section outside its range: the section's message,
+// the file and the value.
+template <size_t N>
+void check_section(const TokenReader* r, const RangeRow (&rows)[N]) {
+    RangeFault fault = range_find(rows, N);
+    if (!fault.row) return;
+    std::string text = r->fail_text;
+    text += "\n";
+    text += range_message(g_drawing_paths.job_path.c_str(), fault);
+    plat_fatal(text.c_str(), r->fail_caption);
+}
+
 }  // namespace
 
 void front_begin(const FrontProgram* p) {
@@ -265,24 +358,30 @@ void front_read_drawing_data(const FrontProgram* p) {
     require_positive(&r, g.foundation_count, "基础个数");
     require_positive(&r, g.elevation_scale, "立面图比例");
     require_positive(&r, g.section_scale, "断面图比例");
+    check_section(&r, kDesi);
 
     expect_keyword(&r, "SIZE", FRONT_BAD_DESI);
     r.fail_text = FRONT_BAD_SIZE;
     read_size(&r, p->family);
+    check_section(&r, kSize);
 
     int angle_section = g.type_code == 3 || g.type_code == 30 || g.type_code == 6 ||
                         g.type_code == 60;
     const char* section_text = angle_section ? FRONT_BAD_XCJG : FRONT_BAD_BOLT;
     expect_keyword(&r, angle_section ? "XCJG" : "BOLT", FRONT_BAD_SIZE);
     r.fail_text = section_text;
-    if (angle_section)
+    if (angle_section) {
         read_xcjg(&r);
-    else
+        check_section(&r, kXcjg);
+    } else {
         read_bolt(&r);
+        check_section(&r, kBolt);
+    }
 
     expect_keyword(&r, "DRAW", section_text);
     r.fail_text = FRONT_BAD_DRAW;
     read_draw(&r);
+    check_section(&r, kDraw);
 
     expect_keyword(&r, "END", FRONT_BAD_DRAW);
     fclose(f);
@@ -301,6 +400,25 @@ SettingsReader front_open_settings(const FrontProgram* p) {
 void front_close_settings(SettingsReader* r) {
     if (r->file) fclose(r->file);
     r->file = nullptr;
+    // Plausible ranges of the type settings (mm): the spacings divide the
+    // heights into the stirrups drawn, the sizes place them.
+    const TypeSettings& t = g_type_settings;
+    const RangeRow rows[] = {
+        range_real("内圈箍筋直径", 0, kBar, &t.ring_bar_dia),
+        range_real("内圈箍筋间距", 1, 1e4, &t.ring_bar_spacing, true),
+        range_real("架立筋长度", -kLength, kLength, &t.erection_bar_leg),
+        range_real("架立筋直径", 0, kBar, &t.erection_bar_dia),
+        range_real("防风化层混凝土高度", -kLength, kLength, &t.ring_concrete_height),
+        range_real("防风化层碎石高度", -kLength, kLength, &t.ring_gravel_height),
+        range_real("防风化层混凝土强度等级", 0, 100, &t.ring_grade),
+        range_real("护帽高度", -kLength, kLength, &t.cap_rise),
+        range_real("护帽埋入深度", -kLength, kLength, &t.cap_embed),
+    };
+    RangeFault fault = range_find(rows, sizeof rows / sizeof rows[0]);
+    if (fault.row) {
+        std::string text = std::string(r->name) + "文件数据有误!\n" + range_message(r->name, fault);
+        plat_fatal(text.c_str(), r->caption);
+    }
 }
 
 void front_read_angle_block(SettingsReader* r, double* first, double* second, double* third) {
@@ -320,6 +438,19 @@ void front_read_namely() {
     g.namely_tension_scale = read_int(&r);
     g.namely_tension_depth = read_int(&r);
     fclose(f);
+    // Plausible ranges: material-table rows, table mode, the tension run's
+    // scale and its column height below ground (mm).
+    static const RangeRow kNamely[] = {
+        range_int("材料表行数", 0, 1000, &g.namely_item_base),
+        range_int("材料表形式", 0, 100, &g.namely_table_mode),
+        range_int("比例", -1000, 1000, &g.namely_tension_scale),
+        range_int("主柱埋深", -kLength, kLength, &g.namely_tension_depth),
+    };
+    RangeFault fault = range_find(kNamely, sizeof kNamely / sizeof kNamely[0]);
+    if (fault.row) {
+        std::string text = std::string(NAMELY_BAD) + "\n" + range_message(path.c_str(), fault);
+        plat_fatal(text.c_str(), BASIC_CAPTION);
+    }
     // The compression layout divides by the tension run's scale.
     if (g.namely_tension_scale <= 0) {
         std::string text = std::string(NAMELY_BAD) + "\n" + path + "\n" +

@@ -166,7 +166,9 @@ void front_layout_rock_anchor() {
     view_rock_anchor_section(265.0, 130.0, S());
     view_rock_anchor_concrete(265.0, 350.0, E());
     view_rock_anchor_elevation(135.0, 350.0, E());
-    view_plan_layout(135.0, 130.0, D(), E());
+    // Footprints at the footprint scale of the other sheets; the elevation
+    // scale would draw them over the section view.
+    view_plan_layout(135.0, 130.0, D(), 60.0);
     view_bolt_detail(415.0, 330.0, 5.0);
     frame_draw_notes(465.0, 260.0);
     end_sheet();
@@ -183,6 +185,7 @@ void front_layout_slab_column() {
             view_slab_rebar(145.0, 300.0, E());
             view_plan_bolts(145.0, 140.0, E());
             view_plan_layout_slab(305.0, 140.0, D(), 50.0);
+            view_slab_rebar_marks(585.0, 110.0);
             view_bolt_detail(295.0, 350.0, 5.0);
             bolts_if(475.0, 300.0);
             view_stub_elevation(435.0, 140.0, S());
@@ -192,6 +195,7 @@ void front_layout_slab_column() {
             view_slab_rebar(145.0, 300.0, E());
             view_plan_bolts(145.0, 140.0, E());
             view_plan_layout_slab(325.0, 140.0, D(), 50.0);
+            view_slab_rebar_marks(475.0, 110.0);
             if (bolt_test()) {
                 view_stub_elevation(285.0, 310.0, S());
                 view_bolt_layout(405.0, 300.0, 4.0);
@@ -212,18 +216,21 @@ void front_layout_slab_column() {
         view_slab_rebar(125.0, ts.has_anchor_bolts != 0 ? 215.0 : 235.0, E());
         view_plan_bolts(125.0, 85.0, E());
         view_stub_elevation(245.0, 135.0, S());
+        view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 205.0 : 225.0, 245.0);
     } else if (kind == 1) {
         frame_draw_sheet(24, 35.0, 20.0);
         front_place_bom_slab_column(891.0, 420.0);
         view_slab_rebar(131.0, 308.0, E());
         view_plan_bolts(131.0, 146.0, E());
         view_stub_elevation(451.0, 308.0, S());
+        view_slab_rebar_marks(619.0, ring() ? 182.0 : 150.0);
     } else if (kind == 2) {
         front_place_bom_slab_column(891.0, front_layout_namely_table_y());
         view_slab_rebar(291.0, front_layout_namely_view_y(), E());
         view_plan_bolts(291.0, 146.0, E());
         view_stub_elevation(611.0, 308.0, S());
         view_plan_layout_slab(483.0, 128.0, D(), 50.0);
+        view_slab_rebar_marks(619.0, 70.0);
         frame_draw_notes(715.0, 110.0);
     }
     end_sheet();
@@ -280,11 +287,13 @@ void front_layout_slab_inclined() {
         view_plan_bolts(145.0, 130.0, E());
         view_plan_layout_slab(355.0, 130.0, D(), 60.0);
         frame_draw_notes(450.0, yn);
+        view_slab_rebar_marks(485.0, 110.0);
     } else if (large_sheet() && leg && g_inserted_angle.connection_form == 2) {
         frame_draw_sheet(21, 35.0, 20.0);
         front_place_bom_slab_inclined(668.0, 420.0);
         view_stub_elevation(455.0, 120.0, S());
         frame_draw_notes(535.0, yn);
+        view_slab_rebar_marks(585.0, 110.0);
         view_tower_leg(280.0, 310.0, 10.0);
         view_slab_rebar(145.0, 300.0, E());
         view_plan_bolts(145.0, 130.0, E());
@@ -294,6 +303,7 @@ void front_layout_slab_inclined() {
         front_place_bom_slab_inclined(594.0, 420.0);
         view_stub_elevation(385.0, 280.0, S());
         frame_draw_notes(450.0, yn);
+        view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 515.0 : 535.0, 110.0);
         view_tower_leg(280.0, 310.0, 10.0);
         view_slab_rebar(145.0, 300.0, E());
         view_plan_bolts(145.0, 130.0, E());
@@ -302,6 +312,7 @@ void front_layout_slab_inclined() {
         frame_draw_sheet(20, 35.0, 20.0);
         front_place_bom_slab_inclined(594.0, 420.0);
         view_stub_elevation(325.0, 320.0, S());
+        view_slab_rebar_marks(495.0, 110.0);
         frame_draw_notes(435.0, yn);
         view_slab_rebar(145.0, 300.0, E());
         view_plan_bolts(145.0, 130.0, E());
@@ -314,6 +325,7 @@ void front_layout_slab_inclined() {
         frame_draw_sheet(30, 35.0, 15.0);
         front_place_bom_slab_inclined(425.0, 302.0);
         view_stub_elevation(235.0, 215.0, 1.2 * S());
+        view_slab_rebar_marks(220.0, 85.0);
         frame_draw_notes(290.0, 145.0);
         view_slab_rebar(115.0, 215.0, 1.2 * E());
         view_plan_bolts(115.0, 85.0, 1.2 * E());

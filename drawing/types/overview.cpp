@@ -11,7 +11,9 @@
 #include "drawing/frame/sheet.h"
 #include "drawing/types/overview_views.h"
 #include "platform/fmt.h"
+#include "platform/outfile.h"
 #include "platform/plat.h"
+#include "platform/ranges.h"
 
 OverviewEntry g_overview_entry;
 
@@ -144,10 +146,24 @@ void front_overview_read_list(const std::string& path, OverviewList* out) {
         std::fclose(f);
         list_fail(path, fmt_string("的每行基础数%ld无效，至少为1!", out->per_row).c_str());
     }
+    // Plausible ranges of the grid (sheet millimetres): the sheet is 600 by
+    // 450, so a pitch beyond ten sheets places nothing on it.
+    const RangeRow grid[] = {
+        range_whole("每行基础数", 0, kOverviewCapacity, &out->per_row),
+        range_whole("列距", -6000, 6000, &out->column_pitch),
+        range_whole("行距", -6000, 6000, &out->row_pitch),
+    };
+    RangeFault fault = range_find(grid, sizeof grid / sizeof grid[0]);
+    if (fault.row) {
+        std::fclose(f);
+        plat_fatal(range_message(("一览图列表文件" + path).c_str(), fault).c_str(), kListCaption);
+    }
     for (long k = 0; k < out->count; ++k) {
         if (!plat_read_line(f, line, sizeof line, &eol)) {
+            // A path the list does not hold is an empty one: its summary
+            // file cannot be opened.
             std::fclose(f);
-            list_fail(path, fmt_string("只有%ld个基础文件名，少于第一行的%ld个!", k, out->count).c_str());
+            plat_fatal("不能打开一览图绘图数据文件!", kEntryCaption);
         }
         if (!eol && std::strlen(line) + 1 >= sizeof line) {
             std::fclose(f);
@@ -213,6 +229,35 @@ void front_overview_read_entry(const std::string& path, OverviewEntry* out) {
     out->concrete[0] = need_double(&t, path);
     out->concrete[1] = need_double(&t, path);
     if (optional_double(&t, path, &out->concrete[2])) out->concrete[3] = need_double(&t, path);
+
+    // Plausible ranges (mm, kg, m^3): the views are drawn to these sizes.
+    const double kLength = 1e5;
+    const RangeRow rows[] = {
+        range_real("比例", 1, 1000, &out->scale),
+        range_real("基础个数", 0, 10000, &out->foundation_count),
+        range_real("尺寸", -kLength, kLength, &out->main[0]),
+        range_real("尺寸", -kLength, kLength, &out->main[1]),
+        range_real("尺寸", -kLength, kLength, &out->main[2]),
+        range_real("尺寸", -kLength, kLength, &out->main[3]),
+        range_array("台阶宽", 0, kLength, out->step_width, &out->main[3], kOverviewStepCapacity),
+        range_array("台阶高", 0, kLength, out->step_height, &out->main[3], kOverviewStepCapacity),
+        range_real("直径", 0, kLength, &out->section[0]),
+        range_real("直径", 0, kLength, &out->section[1]),
+        range_real("高度", -kLength, kLength, &out->heights[0]),
+        range_real("高度", -kLength, kLength, &out->heights[1]),
+        range_real("高度", -kLength, kLength, &out->heights[2]),
+        range_real("钢材重量", 0, 1e9, &out->steel[0]),
+        range_real("钢材重量", 0, 1e9, &out->steel[1]),
+        range_real("混凝土强度等级", 0, 100, &out->concrete[0]),
+        range_real("混凝土量", 0, 1e6, &out->concrete[1]),
+        range_real("垫层混凝土强度等级", 0, 100, &out->concrete[2]),
+        range_real("垫层混凝土量", 0, 1e6, &out->concrete[3]),
+    };
+    RangeFault fault = range_find(rows, sizeof rows / sizeof rows[0]);
+    if (fault.row) {
+        std::string text = range_message(("一览图绘图数据文件" + path).c_str(), fault);
+        plat_fatal(text.c_str(), kEntryCaption);
+    }
 }
 
 void front_overview_position(long k, long per_row, long column_pitch, long row_pitch,
@@ -250,9 +295,16 @@ void front_draw_overview() {
 }
 
 int front_overview_main() {
+    fmt_set_refusal_caption("基础绘图程序");
+    outfile_defer_renames();
     frame_read_paths();
     frame_read_settings();
     front_draw_overview();
+    std::string failed;
+    if (!outfile_finish_run(&failed)) {
+        std::string text = "不能建立文件" + failed + "!";
+        plat_fatal(text.c_str(), "基础绘图程序");
+    }
     plat_message_box("一览图图形生成成功!", g_drawing_paths.job_path.c_str(),
                      PLAT_MB_OK | PLAT_MB_ICONINFORMATION);
     return 0;

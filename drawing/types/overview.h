@@ -50,7 +50,9 @@ int front_overview_split(const char* line, std::string* tokens, int capacity);
 // Reads the list file.  Failures end the program (information box, exit
 // code 1): the file missing, line 1 not four tokens, a token that is not a
 // number, a count above 30 or below 0, a per-row count below 1 for a
-// non-empty list, fewer path lines than announced, a path line too long.
+// non-empty list, a path line too long; fewer path lines than announced
+// ends as a summary file that cannot be opened ("不能打开一览图绘图数据文件!",
+// caption "一览图绘图程序").
 void front_overview_read_list(const std::string& path, OverviewList* out);
 
 // Reads one summary file into *out (cleared first).  Failures end the

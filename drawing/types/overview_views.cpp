@@ -8,6 +8,7 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
+#include "drawing/types/foundation.h"
 #include "drawing/types/overview.h"
 
 namespace {
@@ -414,6 +415,10 @@ void view_overview_dug(double x, double y, double s) {
         wide(x + m.Db / 2, y0, x + m.D / 2, yg);
         wide(x - m.Db / 2, y0, x + m.Db / 2, y0);
     }
+    // The diameter dimensions take their drawn sizes from the shared
+    // scaled sizes, which nothing else sets on the overview.
+    g_scaled.cylinder_dia = m.D;
+    g_scaled.base_dia = m.Db;
     dim_column_diameters_below(x, y0 - m.Hb - 3, E.section[0], E.section[1]);
     view_overview_dug_dims(x, y0, s);
     view_overview_material_box(x + (kind == 302 ? m.Db / 2 : m.Db / 3), y);
@@ -515,7 +520,8 @@ void view_overview_rock_anchor(double x, double y, double s) {
     dim_horizontal_ext_down(E.main[2], x - S / 2, y + 12, x + S / 2, y + 12);
     double yh = y - H - 12;
     dim_horizontal_ext_up_text_right(E.main[0], x + S / 2 - d / 2, yh, x + S / 2 + d / 2, yh);
-    dim_horizontal_ext_up_text_left(E.main[0], x - S / 2 - d / 2, yh, x - S / 2 + d / 2, yh);
+    // The left hole's text stands left of it: the far end leads.
+    dim_horizontal_ext_up_text_left(E.main[0], x - S / 2 + d / 2, yh, x - S / 2 - d / 2, yh);
     dim_vertical_ext_right_text_below(E.heights[2], x - R - 25, y - c2, x - R - 25, y);
     dim_vertical_ext_right_text_above(E.heights[1], x - R - 25, y, x - R - 25, y + c1);
     dim_vertical_ext_right(E.main[1], x - R - 35, y, x - R - 35, y - H);

@@ -336,3 +336,100 @@ void view_slab_rebar(double x, double y, double s) {
     if (f.inclined_bolted != 0 && g_type_settings.has_inserted_angle != 0)
         view_slab_bolt_incline_detail(x + z.base_width / 2 + 70, y + z.column_height, s);
 }
+
+namespace {
+
+constexpr double kErectionBar = 0.5;   // width of the erection-bar lines
+
+// Height of the plate layer that the erection bars stand in: the second
+// step of a two-step slab, else the first.
+double erection_layer_height() {
+    const FoundationGeometry& f = g_foundation;
+    return whole_steps() == 2 ? f.step_height[1] : f.step_height[0];
+}
+
+// Title under a sketch: a 0.25 wide line and "<n>号钢筋" centred above it.
+void erection_title(double x1, double x2, double y_line, double xt, double yt) {
+    dxf_wide_line(x1, y_line, x2, y_line, 0.25);
+    char text[kTextLongNumberSize + 8];
+    text_integer_digits(g_bom_refs.erection_bars, text, sizeof text);
+    text_append(text, sizeof text, "号钢筋");
+    dxf_text_centered_width(xt, yt, 5, 0, text, (double)std::strlen(text), 0.8);
+}
+
+// Z-shaped bar.  The sloping middle runs from the inner end of the upper
+// leg through the hook at (x + 30, y) down to the lower leg's level; the
+// lower leg of length a ends there.  Its vertical extent stands for the
+// clear height between the mats less the bar diameters.
+void erection_bar_z(double x, double y) {
+    const FoundationGeometry& f = g_foundation;
+    const TypeSettings& ts = g_type_settings;
+    const bool a3 = g_control_settings.sheet_size == 3;
+    const double a = a3 ? 15 : 20, c = a3 ? 10 : 15, d = a3 ? 6 : 10;
+    const double yl = y - 20 - d;                        // lower leg level
+    const double xu = x + 2 * a;                         // inner end of the upper leg
+    const double xb = xu + (x + 30 - xu) * (y + c - yl) / c;  // foot of the slope
+    dxf_wide_line(xu, y + c, x + 3 * a, y + c, kErectionBar);
+    dxf_wide_line(xu, y + c, xb, yl, kErectionBar);
+    dxf_wide_line(xb, yl, xb - a, yl, kErectionBar);
+    dxf_circle(x + 30, y, 1);
+
+    // Legs of 100 above and below, the vertical leg on the left, each 13
+    // off the shape.
+    const double height = erection_layer_height() - 2 * f.cover - 3 * f.plate_bar_dia -
+                          0.5 * ts.erection_bar_dia;
+    const double xl = std::fmin(xb - a, xu) - 13;
+    dim_horizontal_ext_down(100, xu, y + c + 13, x + 3 * a, y + c + 13);
+    dim_horizontal_ext_up(100, xb - a, yl - 13, xb, yl - 13);
+    dim_vertical_ext_right(height, xl, yl, xl, y + c);
+
+    erection_title(x + 25, x + 55, y - 35, x + 41, y - 33);
+    if (f.load_kind == 1) dxf_text(x + 33, y - 44, 5, 0, "（拉）");
+    if (f.load_kind == 2) dxf_text(x + 33, y - 44, 5, 0, "（压）");
+}
+
+// Frame of two legs: welded (closed, with the weld dot on its left side)
+// and, at x + 40, tied (two legs and two cross bars lapped past them, a
+// tie stroke at every crossing).
+void erection_bar_frame(double x, double y) {
+    const FoundationGeometry& f = g_foundation;
+    const TypeSettings& ts = g_type_settings;
+    dxf_wide_line(x, y, x + 15, y, kErectionBar);
+    dxf_wide_line(x + 15, y, x + 15, y + 20, kErectionBar);
+    dxf_wide_line(x + 15, y + 20, x, y + 20, kErectionBar);
+    dxf_wide_line(x, y + 20, x, y, kErectionBar);
+    dxf_donut(x, y + 10, 0, 1.5);
+    dxf_line(x, y + 10, x - 10, y + 10);
+    dxf_text(x - 6, y + 10.5, 3, 0, "焊接");
+
+    const double clear = whole_steps() == 2
+                             ? f.step_height[1] - f.cover - f.bottom_cover
+                             : f.step_height[0] - 2 * f.cover;
+    const double height = clear - 3 * f.plate_bar_dia - ts.erection_bar_dia;
+    dim_horizontal_ext_up(ts.erection_bar_leg, x, y - 13, x + 15, y - 13);
+    dim_vertical_ext_left(height, x + 25, y, x + 25, y + 20);
+
+    const double xt = x + 40;
+    dxf_wide_line(xt, y, xt, y + 20, kErectionBar);
+    dxf_wide_line(xt + 20, y, xt + 20, y + 20, kErectionBar);
+    dxf_wide_line(xt - 2, y + 2, xt + 22, y + 2, kErectionBar);
+    dxf_wide_line(xt - 2, y + 18, xt + 22, y + 18, kErectionBar);
+    const double ties[][2] = {{xt, y + 2}, {xt + 20, y + 2}, {xt, y + 18}, {xt + 20, y + 18}};
+    for (const auto& t : ties) dxf_line(t[0] - 1, t[1] - 1, t[0] + 1, t[1] + 1);
+    dxf_line(xt + 20, y + 10, x + 71, y + 10);
+    dxf_text(x + 65, y + 10.5, 3, 0, "绑扎");
+
+    erection_title(x + 20, x + 50, y - 20, x + 35, y - 18);
+}
+
+}  // namespace
+
+void view_slab_rebar_marks(double x, double y) {
+    // A slab whose bill lists no erection bars (more than two steps) has no
+    // item to sketch: its title would name item 0.
+    if (g_bom_flags.erection_bars == 0) return;
+    if (g_type_settings.erection_bar_shape == 1)
+        erection_bar_z(x, y);
+    else if (g_type_settings.erection_bar_shape == 2)
+        erection_bar_frame(x, y);
+}

@@ -30,3 +30,14 @@ void view_slab_base_rebar(double x, double y, double s);
 // bolt with its bend and hook, slope marks, projecting length, "火曲线"
 // for a horizontal column top, and the bolt size and grade.
 void view_slab_bolt_incline_detail(double x, double y, double s);
+
+// Sketch of the erection bar that holds the upper mat, at fixed size (not
+// to scale), with its leg lengths in millimetres and its title "<n>号钢筋".
+// Shape 1 is a bar bent into a Z: upper leg from (x + 2a, y + c), a sloping
+// middle through its hook at (x + 30, y) down to y - 20 - d and a lower leg
+// of length a, with a, c, d = 20, 15, 10 (15, 10, 6 on the A3 sheet); the
+// tension or compression foundation is named under the title.  Shape 2 is
+// a frame of two legs, 15 by 20 from (x, y), shown welded and, at x + 40,
+// tied.  Bar lines are 0.5 wide.  Any other shape, and a bill without an
+// erection-bar item, draws nothing.
+void view_slab_rebar_marks(double x, double y);

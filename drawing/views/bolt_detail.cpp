@@ -199,7 +199,9 @@ void anchorage_hook(double x, double y, double yc, double yT, double r, double D
     double d = b.bolt_dia, rho = bend_radius(), H = 5 * D;
     dxf_line_dashed(x + r, yc, x + r, yc - H - rho);
     dxf_line_dashed(x + r, yc - H - rho, x - r, yc - H - rho);
-    dxf_line_dashed(x - r, yc - H - rho, x - r, yc - rho);
+    // Up the bar's inner side to where the outer face of the bend meets it:
+    // (rho - r)^2 + dy^2 = (rho + r)^2 about the bend's centre (x - rho, yc).
+    dxf_line_dashed(x - r, yc - H - rho, x - r, yc - 2 * std::sqrt(rho * r));
 
     double xl = x - 2 * rho, top = yc + H - rho;
     dxf_line_center(xl, yc, xl, top + 3);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -124,7 +125,6 @@ void view_column_elevation_rebar(double x, double y, double s) {
     const bool short_bars =
         g_program_traits.split_main_bars != 0 && la < g.base_thickness - g.bottom_cover;
     const double yb = short_bars ? y - la / s : y - T + 2;
-    const double hook = 40 * g.column_bar_dia / s;   // drawn length of 40 d
 
     // 1. Axis.
     dxf_line_center(x - 6 * t, y - T - 6, x + (200 / s + H + 6) * t, y + Hs + 200 / s + 6);
@@ -167,12 +167,16 @@ void view_column_elevation_rebar(double x, double y, double s) {
     dxf_wide_line(bar_top_x(0), bar_top_y(0), bar_foot_x(0), yb, 0.8);
     int i = 2;
     for (; i <= e.n / 2; ++i) dxf_wide_line(bar_top_x(i - 1), bar_top_y(i - 1), bar_foot_x(i - 1), yb, 0.8);
+    // The axis of a leaning column passes (x, y - T) at the foundation
+    // bottom: at height yy it lies at x + (yy - (y - T)) t.
+    auto axis_x = [&](double yy) { return x + (yy - (y - T)) * t; };
+    // The middle bar of an odd count runs down the axis to its foot.
     if (text_integer(e.n) % 2 != 0)
-        dxf_wide_line(bar_top_x(i - 1) + 0.2, bar_top_y(i - 1), x + T * t - hook * t, yb, 0.4);
+        dxf_wide_line(bar_top_x(i - 1) + 0.2, bar_top_y(i - 1), axis_x(yb), yb, 0.4);
 
-    // 6. Bar ends in the base.
+    // 6. Bar ends in the base, from the axis at their height.
     double yh = short_bars ? yb + 2 : y - T + 4;
-    stirrup_twin(e, x + T * t - hook * t, yh, x + T * t - (hook - 1) * t, yh - 1);
+    stirrup_twin(e, axis_x(yh), yh, axis_x(yh - 1), yh - 1);
     if (la < g.base_thickness - g.bottom_cover) {
         half_line(e, x + 5 * t, y - T + 5, 0);
         if (t != 0) half_line(e, x + 4 * t, y - T + 4, 2);
@@ -181,12 +185,16 @@ void view_column_elevation_rebar(double x, double y, double s) {
     // 7. Stirrups 100 mm above and below the step top.
     for (int k = 1; k >= -1; k -= 2) stirrup(e, x + (T + k * V) * t, y + k * V);
 
-    // 8. Column stirrups.
+    // 8. Column stirrups, each from the axis at its height y + Y, one at
+    // each pitch up the run: its spaces are m - 3 on a stepped or slab base
+    // and m - 1 without steps, so that the stirrups reach the top of the
+    // column.
     long m = text_integer(g_rebar.stirrup_spaces);
+    long run = g.step_count >= 1.0 ? m - 3 : m - 1;
     double Y = V;
-    for (long j = 1; j <= m - 3; ++j) {
+    for (long j = 1; j <= run; ++j) {
         Y += P;
-        stirrup_twin(e, x + (T + V + Y) * t, y + Y, x + (T + V - 5 + Y - 1) * t, y + Y - 1);
+        stirrup_twin(e, x + (T + Y) * t, y + Y, x + (T + Y - 1) * t, y + Y - 1);
     }
 
     // 9. Ground line with its hatch.
@@ -204,9 +212,10 @@ void view_column_elevation_rebar(double x, double y, double s) {
     if (g_program_traits.bolted_column != 0) {
         section_marks_vertical(e, yA, g.load_kind == 2 ? "B" : "A", true);
     } else {
-        section_mark_turned(e, x + 3 + (W / 2 + 10) * cs, yA - 2 - (W / 2 + 10) * sn, 1);
-        section_mark_turned(e, x + 3 + e.hb * t - (W / 2 + 10) * cs,
-                            yA - 2 + (W / 2 + 10) * sn, -1);
+        // Both marks stand (W/2 + 10) off the axis where it crosses yA.
+        double xa = x + (e.hb - 2 * P) * t;
+        section_mark_turned(e, xa + 3 + (W / 2 + 10) * cs, yA - 2 - (W / 2 + 10) * sn, 1);
+        section_mark_turned(e, xa + 3 - (W / 2 + 10) * cs, yA - 2 + (W / 2 + 10) * sn, -1);
     }
 
     // 11. The 100 mm marks at the step top.
@@ -226,10 +235,13 @@ void view_column_elevation_rebar(double x, double y, double s) {
     double x_label = plain ? x + B / 2 - 5 : x + B / 2;
     double n = e.n;
     bool split = g_program_traits.split_main_bars != 0;
+    // The bills of the inclined columns number the inclined main bars, also
+    // for the excavated inclined column that is labelled like a straight one.
+    bool inclined_items = !plain || kind == DRAWING_KIND_HALF_DUG_INCLINED;
 
     double y_start = y + Hs - 3;
     if (!plain && perpendicular_top) y_start -= ((W - 2) + (H - 2) * t) * sn;
-    sym_leader_bubble_right(plain ? g_bom_refs.main_bars : g_bom_refs.main_bars_inclined,
+    sym_leader_bubble_right(inclined_items ? g_bom_refs.main_bars_inclined : g_bom_refs.main_bars,
                             x + W / 2 - 2 + e.off, y_start, x + W / 2 + 10, y + Hs + 7, x_end,
                             y + Hs + 7);
     text_pair_centered(split ? 4 : 4 * (n - 1), main_bar_mark(), d, x + B / 2 - 5, y + Hs + 8,
@@ -238,7 +250,7 @@ void view_column_elevation_rebar(double x, double y, double s) {
     if (split) {
         double ys = y + V + P / 2;
         sym_leader_straight_bubble_right(
-            plain ? g_bom_refs.side_bars : g_bom_refs.main_bars_inclined_alt,
+            inclined_items ? g_bom_refs.main_bars_inclined_alt : g_bom_refs.side_bars,
             x + W / 2 - 2 - sp, ys, x_end, ys);
         text_pair_centered(4 * (n - 2), main_bar_mark(), d, x_label, ys + 1, 0);
     }
@@ -247,14 +259,14 @@ void view_column_elevation_rebar(double x, double y, double s) {
     double G = (!plain || m > 7) ? 4 * P : 2 * P;
     double ys1 = y + V + G, ys2 = ys1 + P / 2;
     sym_leader_bubble_right(g_bom_refs.stirrups, xs, ys1, xs, ys2, x_end, ys2);
-    double count = (double)m;
-    if (kind == 101 || kind == 301 || kind == 311) count = (double)m + 1;
+    // The stirrups and the ties inside them as drawn (and billed).
+    const double count = bom_column_stirrups();
     text_triple_right(count, "%%c", sd, "@", pitch, x_label, ys2 + 1, 0);
 
     double G2 = (!plain || m > 7) ? 3 * P : 2 * P;
     double yt1 = y + V + G2 - 1, yt2 = yt1 - P / 2;
     sym_leader_bubble_right(g_bom_refs.inner_ties, xs, yt1, xs, yt2, x_end, yt2);
-    text_triple_right((double)m, "%%c", sd, "@", pitch, x_label, yt2 + 1, 0);
+    text_triple_right(count, "%%c", sd, "@", pitch, x_label, yt2 + 1, 0);
 }
 
 void view_column_elevation_straight(double x, double y, double s) {

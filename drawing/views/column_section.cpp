@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -201,11 +202,19 @@ void view_column_section_rebar(double x, double y, double /*s*/) {
     double ye = right_balloon(g_bom_refs.round_stirrups, x, bar_x(x, rb + 1, 1.0472),
                               bar_y(y, rb + 1, 1.0472), d);
     if (labels)
-        text_triple_right(g_rebar.stirrup_spaces, "%%c", g_rebar.stirrup_dia, "@",
+        text_triple_right(bom_column_stirrups(), "%%c", g_rebar.stirrup_dia, "@",
                           g_rebar.stirrup_pitch, x + rb + 30, ye + 1, 0);
 
-    ye = right_balloon(g_bom_refs.ring_stirrups, x, bar_x(x, rb - 1, 0.5234),
-                       bar_y(y, rb - 1, 0.5234), d);
+    // On a column drawn narrower than 61 the inner ring's bubble would sit
+    // on the stirrup's: its leader drops 10 first.
+    const double rx = bar_x(x, rb - 1, 0.5234), ry = bar_y(y, rb - 1, 0.5234);
+    if (d < 61) {
+        const double xe = g_control_settings.sheet_size == 3 ? x + 0.625 * d : x + d;
+        ye = ry - 10;
+        sym_leader_bubble_right(g_bom_refs.ring_stirrups, rx, ry, rx + 10, ye, xe, ye);
+    } else {
+        ye = right_balloon(g_bom_refs.ring_stirrups, x, rx, ry, d);
+    }
     if (labels) {
         const double spacing = ring_spacing();
         const double count =
@@ -267,7 +276,7 @@ void view_column_section_corner_bolts(double x, double y, double s) {
         const double ys = y - rb * std::cos(2.5 * alpha);
         sym_leader_bubble_left(g_bom_refs.round_stirrups, xc - (rb + 1) * std::sin(2.5 * alpha), ys,
                                xe, ys, xe, ys);
-        text_triple_centered(g_rebar.stirrup_spaces + 3, "%%c", g_rebar.stirrup_dia, "@",
+        text_triple_centered(bom_column_stirrups(), "%%c", g_rebar.stirrup_dia, "@",
                              g_rebar.stirrup_pitch, xe + 20, ys, 0);
     }
 

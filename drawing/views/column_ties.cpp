@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -154,7 +155,7 @@ void view_column_cross_section(double x, double y, double s) {
     const BomItemRefs& refs = g_bom_refs;
     const RebarResults& rb = g_rebar;
     const int kind = f.drawing_kind;
-    const double m = rb.stirrup_spaces;
+    const double m = bom_column_stirrups();   // stirrups and ties as drawn and billed
     double yb = bt;
     auto balloon = [&](double item) {
         sym_leader_bubble_right(item, br, yb, xe, yb, xe, yb);
@@ -172,7 +173,7 @@ void view_column_cross_section(double x, double y, double s) {
     yb -= ey;
     balloon(refs.stirrups);
     if (!compact)
-        text_triple_right(inclined_kind(kind) ? m : m + 1, "%%c", rb.stirrup_dia, "@",
+        text_triple_right(m, "%%c", rb.stirrup_dia, "@",
                           rb.stirrup_pitch, xe - 3, yb + 1, 0);
     yb -= ey;
     balloon(refs.inner_ties);

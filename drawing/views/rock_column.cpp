@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
@@ -198,11 +199,16 @@ void view_rock_column(double x, double y, double s) {
             dxf_line(x + D / 2 + 2 * t, y - kRing, x + D / 2 + 30, y - kRing);
             dxf_line(x + D / 2 + 30, y - kRing, x + D / 2 + 30, y);
             circles(kGravelRight, 10, x + D / 2, y);
-            dim_vertical_ext_right(ts.ring_gravel_height, x - D / 2 - 50, y, x - D / 2 - 50,
-                                   y - kRing);
+            // The band is thinner than its number: written below it, as
+            // the ring height above.
+            dim_vertical_ext_right_text_below(ts.ring_gravel_height, x - D / 2 - 50, y - kRing,
+                                              x - D / 2 - 50, y);
         }
-        dim_vertical_ext_right_text_above(ts.ring_concrete_height, x - D / 2 - 50, y,
-                                          x - D / 2 - 50, y + kRing);
+        // The high column sets no ring height: a layer of 0 is not
+        // dimensioned.
+        if (ts.ring_concrete_height != 0)
+            dim_vertical_ext_right_text_above(ts.ring_concrete_height, x - D / 2 - 50, y,
+                                              x - D / 2 - 50, y + kRing);
     } else {
         const double hr = ts.cap_rise / s;
         rock_hatching(x, y, D, y - pl);
@@ -220,7 +226,8 @@ void view_rock_column(double x, double y, double s) {
         ring_outline(x, y, D, y - pl);
         circles(right, 10, x + D / 2, y);
         dim_vertical_ext_right_text_above(ts.cap_rise, x - D / 2 - 50, y, x - D / 2 - 50, y + hr);
-        dim_vertical_ext_right(f.protect_layer, x - D / 2 - 50, y, x - D / 2 - 50, y - pl);
+        dim_vertical_ext_right_text_below(f.protect_layer, x - D / 2 - 50, y - pl, x - D / 2 - 50,
+                                          y);
     }
 
     // outer extent and, for an inserted angle, the column diameter
@@ -291,7 +298,7 @@ void view_rock_column(double x, double y, double s) {
             const double xs = x + D / 2 - 2 - (D - 4) / (n - 1), ys = y - P + 5 + 3 * p;
             sym_leader_bubble_right(g_bom_refs.round_stirrups, xs, ys, xs, ys + p / 2, x + 2 * D,
                                     ys + p / 2);
-            text_triple_right(m + 1, "%%c", g_rebar.stirrup_dia, "@", g_rebar.stirrup_pitch,
+            text_triple_right(bom_column_stirrups(), "%%c", g_rebar.stirrup_dia, "@", g_rebar.stirrup_pitch,
                               x + 2 * D - 3, ys + p / 2 + 1, 0);
         } else {
             const double q = bolt.stirrup_spacing / s;

@@ -118,7 +118,7 @@ void plan_chain(const Chain& k) {
         if (lean) mark(k, c + p * (B / 2 + 3));
     }
 
-    row_line(k, e - 10, c - B / 2, k.vertical ? c + B / 2 + 2 : c + B / 2);
+    row_line(k, e - 10, c - B / 2, c + B / 2);
     if (lean)
         row_line(k, e, c - B / 2 - 3, c + B / 2 + 3);
     else
@@ -241,13 +241,15 @@ void view_dim_column_top(double x, double y) {
     text_number_right(half, 0, x - Bs / 2 - 1, yh - 1);
     text_number_left(half, 0, x + Bs / 2 + 1, yh - 1);
 
-    double xv = x + Wy / 2 + 3;
+    // Right of the plan: 3 beyond the column's right face, the texts past
+    // the ends of the spacing across.
+    double xv = x + g_scaled.column_width / 2 + 3;
     dim_mark_ext_left(xv, y - Bsy / 2);
     dim_mark_ext_left(xv, y + Bsy / 2);
     dim_tick_backslash(xv, y);
     dxf_line(xv, y - Bsy / 2, xv, y + Bsy / 2);
     text_number_right(half, 90, xv + 1, y - Bsy / 2 - 1);
-    text_number_left(half, 90, xv + 1, y + Bs / 2 + 1);
+    text_number_left(half, 90, xv + 1, y + Bsy / 2 + 1);
 
     double k = (kind == DRAWING_KIND_STEPPED || kind == DRAWING_KIND_ROCK_EMBEDDED ||
                 kind == DRAWING_KIND_ROCK_HIGH_COLUMN)

@@ -14,6 +14,7 @@
 #include "drawing/types/foundation.h"
 #include "drawing/views/gauge.h"
 #include "platform/plat.h"
+#include "platform/tokens.h"
 
 const ViewConstants g_view_constants = {5.0};
 
@@ -264,10 +265,12 @@ void view_stub_angle(double x, double y, double s) {
     double L = ia.angle_length;
     int rows = (int)text_integer(ia.anchor_rows);
     if (ia.connection_form == 3 && (rows == 1 || rows == 2)) {
-        double d = ia.anchor_dia, n = ia.anchor_count;
-        double kr = rows == 1 ? n / 2 : n / 4;
-        L = 1.5 * d + kr * 8 * d + b + 15 + ia.extension + 0.5;
-        if (ia.thickness >= 15) L += 5;
+        // The bill's length of the angle cut to the rods, in whole
+        // millimetres as its row shows it; 5 more above 15 thick.
+        double d = ia.anchor_dia, kr = ia.anchor_count * (rows == 1 ? 0.5 : 0.25);
+        double l1 = ia.extension + b + 8.0 * kr * d + 1.5 * d + 15.0;
+        if (ia.thickness > 15.0) l1 += 5.0;
+        L = (double)tok_trunc(l1);
     }
     dim_inclined_along_right(x + 13, y1 - 120, 5, 118, L, 0.09);
     dim_inclined_along_left(x - 15, y1 - 55 * ca + 0.9, 5, 55 * ca, ia.extension, 0.09);
@@ -574,7 +577,8 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
     }
     dxf_line(x - 7, y - 2 - 8 * sa, x - 15, y - 2);
     dxf_line(x - 13, y, x - 13.2 - 8 * sa, y - 8);
-    dxf_text_centered(x - 11, y - 7, 3, -5, "B", 1);
+    // Left of its stroke, clear of the top anchoring-rod mark.
+    dxf_text_centered(x - 16.5, y - 7, 3, -5, "B", 1);
     dxf_line(x + 10.5, y - 5, x + 18.5, y - 5 - 8 * sa);
     dxf_line(x + 16.5, y - 3 - 8 * sa, x + 16.5 - 8 * sa, y - 11 - 8 * sa);
     dxf_text_centered(x + 13.5 - 8 * sa, y - 11, 3, -5, "B", 1);
@@ -680,12 +684,13 @@ void view_locating_plate(double x, double y, double) {
     dxf_quarter_arc_cw(x - 10, y - 8, x - 8, y - a, 0);
     dxf_quarter_arc_cw(x - 9, y - 8, x - 8, y - 9.75, 0);
     dxf_quarter_arc_cw(x - 10, y + 10, x - 9, y + 9.75, 0);
-    // Weld hatching along the two inner edges.
+    // Weld hatching along the two inner edges, at one spacing on both so
+    // that the last stroke stays on the plate.
     const double hs = 0.8666666666666666;
     for (int i = 0; i < 11; i++) {
         double hy = y + 9.75 - i * 0.17 * 10;
         dxf_line(x - 9, hy, x - 9 + hs, hy - hs);
-        double hx = x - 8 + i * 0.17 * a;
+        double hx = x - 8 + i * 0.17 * 10;
         dxf_line(hx, y - 9.75, hx + hs, y - 9.75 + hs);
     }
     // Hole position.

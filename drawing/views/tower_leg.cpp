@@ -109,8 +109,8 @@ LegLayout leg_layout(double y, double s) {
 
 // Parts shared by the front and the side view, in leg coordinates; fe is
 // the horizontal run per unit height (front: +front slope, side: -side
-// slope).
-void leg_axis_and_body(const LegLayout& l, double fe, double cx) {
+// slope), dir the side the diagonal member leaves to (front +1, side -1).
+void leg_axis_and_body(const LegLayout& l, double fe, double dir, double cx) {
     double u0 = l.u0, y0 = l.y0, L = l.L, b = l.b_d;
     // Axis and the slope triangle at its top.
     view_mirror_line_center(u0 - 3 * fe, y0 - 3, u0 + 1.25 * L * fe, y0 + 1.25 * L, cx, kHalf);
@@ -152,7 +152,7 @@ void leg_axis_and_body(const LegLayout& l, double fe, double cx) {
     for (int j = 1; j < ia.anchor_angle_dims[1]; j++)
         view_mirror_bolt_hole(hu + 4 * j * std::sin(th), hy + 4 * j * std::cos(th), cx, kHalf);
     view_mirror_bolt_hole(hu + 25 * fe, hy + 25, cx, kHalf);
-    view_mirror_line_center(hu, hy, hu + L / 4, hy + L / 4 + 5, cx, kHalf);
+    view_mirror_line_center(hu, hy, hu + dir * L / 4, hy + L / 4 + 5, cx, kHalf);
 }
 
 // Connecting bolts on the leg, measured down from the top of the angle.
@@ -212,6 +212,18 @@ void balloon(const char* text, double angle, double x1, double y1, double dx, do
     sym_leader_bubble_angled(text, angle, x1, y1, x1 + dx, y1 + dy, x1 + dx, y1 + dy);
 }
 
+// Balloon led down to the left (angle 225) with the plate thickness "-t"
+// right-aligned 1 left of its bubble, on the bubble's centre line.
+void balloon_down_left_with_thickness(const char* text, double x1, double y1, double t) {
+    balloon(text, 225, x1, y1, -10, -10);
+    const double r = 4 * std::sqrt(0.5);   // bubble centre from the leader end
+    double cx = x1 - 10 - r, cy = y1 - 10 - r;
+    char label[kTextLongNumberSize + 2] = "-";
+    char digits[kTextLongNumberSize];
+    text_append(label, sizeof label, text_integer_digits(t, digits, sizeof digits));
+    dxf_text_right_width(cx - 5, cy - 1.25, 2.5, 0, label, (double)std::strlen(label), 0.8);
+}
+
 }  // namespace
 
 void view_leg_front(double x, double y, double s) {
@@ -226,7 +238,7 @@ void view_leg_front(double x, double y, double s) {
     view_mirror_line(u0 + W / 2, y0 + H, u0 - W / 2, y0 + H, x, kHalf);
     view_mirror_line(u0 - W / 2, y0 + H, u0 - W / 2, y0, x, kHalf);
     view_mirror_line_dashed(u0 - W / 2, y0 + l.d2, u0 + W / 2, y0 + l.d2, x, kHalf);
-    leg_axis_and_body(l, f, x);
+    leg_axis_and_body(l, f, 1, x);
     // Hidden outline of the anchoring angle inside the plate.
     {
         double pu[6] = {u0 - W / 2 + 1, u0 - W / 2 + 1, u0 - b / 2 - 1 + f * b,
@@ -236,7 +248,8 @@ void view_leg_front(double x, double y, double s) {
         for (int i = 0; i < 5; i++) view_mirror_line_dashed(pu[i], pv[i], pu[i + 1], pv[i + 1], x, kHalf);
     }
     // Weld strokes.
-    for (int j = 1; j <= 10; j++) view_mirror_tick_v(u0 - H / 2 + j * H / 10, y0 + l.d2, x, kHalf);
+    // Across the plate width on the line of the angle's lower end.
+    for (int j = 1; j <= 10; j++) view_mirror_tick_v(u0 - W / 2 + j * W / 10, y0 + l.d2, x, kHalf);
     for (int j = 1; j <= 10; j++)
         view_mirror_tick_v(u0 - b / 2 + H * f + j * b / 10, y0 + H, x, kHalf);
     for (int j = 1; j <= 10; j++) {
@@ -266,7 +279,8 @@ void view_leg_front(double x, double y, double s) {
     long code = text_integer(ia.link_bolt_rows);
     bool single = code == 1 || code == 10;
     double m = ia.link_bolts_per_row, mp = single ? m : m / 2;
-    double ye = Y + L - 3 - l.e_d, xe = X + f * (L - 3 - l.e_d);
+    // From the top end of the angle down to the first hole, then the group.
+    double ye = Y + L - l.e_d, xe = X + f * (L - l.e_d);
     dim_inclined_along_right(xe + b / 2, ye, b / 2, l.e_d, l.e, f);
     double bg = (mp - 1) * 4;
     dim_inclined_along_right(xe + b / 2 - bg * f, ye - bg, b / 2, bg, 0, f);
@@ -301,17 +315,19 @@ void view_leg_front(double x, double y, double s) {
         sym_leader_text_from_bend("铁塔正面根开控制点", xa, ya, xa + 10, ya - 10, xa + 45, ya - 10);
         double dx = xa + L / 4, dy = ya + L / 4 + 5;
         sym_leader_text_from_bend("正面塔腿斜材钉线", dx, dy, dx + 5, dy + 5, dx + 35, dy + 5);
+        // Led down and away, clear of "基础顶面" and the foundation-top line.
         double wx = X + b / 2 + 1, wy = Y + 2 * H / 3;
-        sym_leader_text_from_bend("焊接", wx, wy, wx + 20, wy + 10, wx + 26, wy + 10);
+        sym_leader_text_from_bend("焊接", wx, wy, wx + 20, wy - 10, wx + 26, wy - 10);
     }
     // Balloons of the parts.
     double t4 = ia.stiffener_dims[3];
-    balloon("2", -45, X + W / 2, Y + 2 * H / 3, 5, -5);
+    // "2" straight out to the right, clear of the section mark B below it;
+    // the "-t" texts outside the bubbles and the plate.
+    balloon("2", 0, X + W / 2, Y + 2 * H / 3, 12, 0);
     balloon("1", 0, X + b / 2 + 0.8 * L * f, Y + 0.8 * L, 5, 0);
-    balloon("3", 225, X - W / 3, Y + H / 3, -10, -10);
-    text_prefixed_number("-", t4, X - W / 3 - 9, Y + H / 3 - 10);
+    balloon_down_left_with_thickness("3", X - W / 3, Y + H / 3, t4);
     balloon("4", -45, X + W / 3, Y + H / 4, 10, -10);
-    text_prefixed_number("-", t4, X + W / 3 + 15, Y + H / 4 - 10);
+    text_prefixed_number("-", t4, X + W / 3 + 17, Y + H / 4 - 10);
 }
 
 void view_leg_side(double x, double y, double s) {
@@ -351,7 +367,7 @@ void view_leg_side(double x, double y, double s) {
         for (int i = 0; i < 5; i++) view_mirror_line(pu[i], pv[i], pu[i + 1], pv[i + 1], x, kHalf);
         view_mirror_line(pu[5], pv[5], pu[0], pv[0], x, kHalf);
     }
-    leg_axis_and_body(l, fe, x);
+    leg_axis_and_body(l, fe, -1, x);
     leg_link_bolts(l, fe, x);
     // Weld strokes.
     for (int j = 1; j <= 10; j++) {
@@ -372,17 +388,18 @@ void view_leg_side(double x, double y, double s) {
     dxf_text(heel_top - 15, Y + L / 3 + 1, 3.5, 0, "基础顶面");
     double xa = X + fe * (L / 3 + 3), ya = Y + L / 3 + 3;
     sym_leader_text_from_end("铁塔侧面根开控制点", xa, ya, xa - 10, ya - 10, xa - 45, ya - 10);
-    double dx = xa + L / 4, dy = ya + L / 4 + 5;
+    // The diagonal member leaves to the left in this view.
+    double dx = xa - L / 4, dy = ya + L / 4 + 5;
     sym_leader_text_from_end("侧面塔腿斜材钉线", dx, dy, dx - 5, dy + 5, dx - 35, dy + 5);
     {
         double wx = X - b / 2 + 2, wy = Y + H / 2;
-        sym_leader_text_from_bend("焊接", wx, wy, wx + 20, wy + 10, wx + 26, wy + 10);
+        sym_leader_text_from_bend("焊接", wx, wy, wx + 20, wy - 10, wx + 26, wy - 10);
     }
     double t4 = ia.stiffener_dims[3];
     balloon("2", -45, X + b / 2, Y + H / 2, 5, 1);
-    balloon("1", 0, X + b / 2 - 0.6 * L * f, Y + 0.8 * L, 5, 0);
-    balloon("3", 225, X - b / 2 + 1, Y + H / 3, -10, -10);
-    text_prefixed_number("-", t4, X - b / 2 - 8, Y + H / 3 - 10);
+    // "1" from the toe at 0.8 L, which lies 0.8 L f left of its foot.
+    balloon("1", 0, X + b / 2 - 0.8 * L * f, Y + 0.8 * L, 5, 0);
+    balloon_down_left_with_thickness("3", X - b / 2 + 1, Y + H / 3, t4);
     // Anchoring-angle holes on the right.
     double holes = ia.anchor_angle_dims[1], group = (holes - 1) * 4;
     dim_inclined_along_right(X + fe * L / 3 + b / 2, Y + L / 3, b / 2, 3, ia.anchor_angle_dims[0],

@@ -16,7 +16,11 @@
 //   tests/programs/test_drawing_programs.cpp; the box shows the lines of
 //   the drawing kind that the file asks for (slab3: inserted angle; slab32:
 //   anchor bolts of the bolted inclined column; slab2 and step1: anchor
-//   bolts and cap).  That the values land where they are meant is tested
+//   bolts and cap).  The column stirrups and ties count as the elevation
+//   draws them: the run's spaces + 1 and the one below the column foot,
+//   one fewer than the former bills (slab3: 11 -> 10 of 0.48 and 0.36 kg,
+//   -0.9; slab2 and slab32: 11 -> 10 of 1.18 and 1.01 kg, -2.2; step1: 10
+//   -> 8 and 9 -> 8).  That the values land where they are meant is tested
 //   on the same files by tests/unit/test_front_design_files.cpp.
 #include <gtest/gtest.h>
 
@@ -85,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
               "slab_inclined_drawing", R"(板式斜柱：单基材料统计
 ------------------------
   插入角钢(kg): 155.9
-  其它钢材(kg): 505.6
+  其它钢材(kg): 504.7
   *******************
   基础体积(m3): 7.240
   垫层体积(m3): 1.300
@@ -95,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
               "slab_inclined_drawing", R"(板式斜柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.2
-  其它钢材(kg): 750.7
+  其它钢材(kg): 748.5
   *******************
   基础体积(m3): 8.930
   垫层体积(m3): 1.450
@@ -105,17 +109,24 @@ INSTANTIATE_TEST_SUITE_P(
               R"(板式直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.2
-  其它钢材(kg): 748.0
+  其它钢材(kg): 745.8
   *******************
   基础体积(m3): 8.910
   垫层体积(m3): 1.450
   保 护 帽(m3): 0.040
 )"},
+        // Four M33 bolts of the tabled row (length 1250 kept): sets of
+        // 0.59 + 8.39 + 1.01 = 9.99 kg, 4 x 9.99 = 40.0; other steel 110.8 of
+        // column bars and stirrups plus the bolt cage at 10 mm (0.61654
+        // kg/m): b7 side 33 + 200, length 4 x 233 + 25.1 x 10 = 1183, 0.73 kg
+        // x 7 = 5.1; b8 q = sqrt(2 x 200^2 - 43^2) = 279.6, length 20 + 279.6
+        // + 33 + 125 = 457.6, 0.28 kg x 7 = 2.0: 117.9; then one stirrup
+        // and one tie fewer (the elevation draws 8): 117.9 - 0.96 - 0.36.
         Chain{"step1", "stepped_column_design", "台阶直柱基础设计计算完成!", CAD_DESIGNED_STEP1,
               "stepped_drawing", R"(台阶直柱：单基材料统计
 ------------------------
-  地脚螺栓(kg): 0.0
-  其它钢材(kg): 110.8
+  地脚螺栓(kg): 40.0
+  其它钢材(kg): 116.6
   *******************
   基础体积(m3): 6.970
   垫层体积(m3): 1.020

@@ -6,10 +6,14 @@
 // captions of each program and of the drawing start-up.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/fmt.h"
 #include "tests/programs/test_drawing_support.h"
 #include "tests/support/front_fixtures.h"
 #include "tests/support/harness.h"
@@ -39,6 +43,32 @@ struct DrawingProgram {
 
 void PrintTo(const DrawingProgram& p, std::ostream* os) { *os << p.program; }
 
+bool slab_program(const std::string& program) {
+    return program == "slab_column_drawing" || program == "slab_inclined_drawing";
+}
+
+// Title of the erection-bar sketch of the slab sheets: the item number that
+// the bill gives the erection bars (code s9), then "号钢筋".
+std::string erection_bar_title(const std::string& clb_text) {
+    std::istringstream in(clb_text);
+    long n = 0;
+    in >> n;
+    std::string line;
+    std::getline(in, line);
+    for (long k = 0; k < n && std::getline(in, line); ++k) {
+        std::istringstream row(line);
+        std::string no, code;
+        if (row >> no >> code && code == "s9") return no + "号钢筋";
+    }
+    return "no erection-bar row";
+}
+
+// The column stirrups and their inner ties count as the reinforcement
+// elevation draws them: on a stepped or slab base the run's spaces + 1 and
+// the one below the column foot (slab column, slab inclined, stepped: one
+// stirrup and one tie fewer than the former bills, the stepped stirrup two
+// fewer), without steps one more tie (half-excavated), and the rock high
+// column's spaces + 1 (one stirrup more).
 std::vector<DrawingProgram> programs() {
     return {
         {"rock_high_column_drawing", CAD_ROCK_HIGH_71, "岩石高柱基础绘图程序", "岩石高柱基础绘图程序",
@@ -47,7 +77,7 @@ std::vector<DrawingProgram> programs() {
          R"(岩石嵌固高柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.3
-  其它钢材(kg): 96.3
+  其它钢材(kg): 97.3
   *******************
   基础体积(m3): 1.885
   垫层体积(m3): 0.000
@@ -84,7 +114,7 @@ std::vector<DrawingProgram> programs() {
          R"(板式直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.3
-  其它钢材(kg): 367.1
+  其它钢材(kg): 366.1
   *******************
   基础体积(m3): 2.875
   垫层体积(m3): 0.730
@@ -96,7 +126,7 @@ std::vector<DrawingProgram> programs() {
          R"(半掏挖直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 92.9
-  其它钢材(kg): 152.6
+  其它钢材(kg): 153.6
   *******************
   基础体积(m3): 3.660
   垫层体积(m3): 0.000
@@ -108,7 +138,7 @@ std::vector<DrawingProgram> programs() {
          "板式斜柱基础绘图程序", R"(板式斜柱：单基材料统计
 ------------------------
   插入角钢(kg): 50.7
-  其它钢材(kg): 360.0
+  其它钢材(kg): 359.1
   *******************
   基础体积(m3): 2.880
   垫层体积(m3): 0.730
@@ -129,7 +159,7 @@ std::vector<DrawingProgram> programs() {
          R"(台阶直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 30.9
-  其它钢材(kg): 49.2
+  其它钢材(kg): 48.1
   *******************
   基础体积(m3): 3.530
   垫层体积(m3): 0.625
@@ -141,7 +171,7 @@ std::vector<DrawingProgram> programs() {
          R"(半掏挖斜柱：单基材料统计
 ------------------------
   插入角钢(kg): 108.3
-  其它钢材(kg): 144.1
+  其它钢材(kg): 145.1
   *******************
   基础体积(m3): 3.667
   垫层体积(m3): 0.000
@@ -184,7 +214,9 @@ TEST_P(DrawingPrograms, WritesTheSheetAndShowsTheSummary) {
     std::vector<std::string> titles = {"材 料 表", "配 筋 图"};
     if (std::string(p.program) == "rock_anchor_drawing")
         titles = {"材 料 表", "剖面图", "立 面 图", "平面布置图"};
-    expect_drawn_sheet(dxf(), h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), titles);
+    const std::string clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+    if (slab_program(p.program)) titles.push_back(erection_bar_title(clb));
+    expect_drawn_sheet(dxf(), clb, titles);
     EXPECT_FALSE(h_exists(dxf() + ".tmp"));
 }
 
@@ -215,6 +247,32 @@ TEST_P(DrawingPrograms, MissingTypeSettingsFile) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_EQ(r.err, h_box(p.settings_caption, p.settings_missing));
     expect_no_drawing();
+}
+
+// A bolt diameter that the bolt table lacks (M34 for the file's own bolt)
+// ends every program with bolts before anything is written: no sheet, no
+// anchor-bolt data file, no material list and no material hand-off.
+TEST_P(DrawingPrograms, BoltMissingFromTheBoltTable) {
+    const DrawingProgram& p = GetParam();
+    std::string cad = p.cad;
+    size_t bolt = cad.find("\nBOLT\n");
+    if (bolt == std::string::npos) GTEST_SKIP() << "no anchor bolts";
+    size_t line = cad.find('\n', bolt + 6) + 1;   // " <count> <diameter> <spacing>"
+    size_t end = cad.find('\n', line);
+    std::string values = cad.substr(line, end - line);
+    size_t a = values.find_first_not_of(' ');
+    a = values.find(' ', a);
+    size_t b = values.find(' ', a + 1);
+    values.replace(a + 1, b - a - 1, "34");
+    cad.replace(line, end - line, values);
+    ProgRun r = run(cad);
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, h_box("基础绘图程序", "D_bolt_cad.txt文件中没有M34地脚螺栓的数据，不能绘图!"))
+        << values;
+    expect_no_drawing();
+    EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\jobs\\B_test.cad")));
+    EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\jobs\\L_test.cad")));
+    EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\D_Clb.Txt")));
 }
 
 // The files of the drawing start-up and of the DXF writer, each missing in
@@ -287,7 +345,8 @@ INSTANTIATE_TEST_SUITE_P(Nine, DrawingPrograms, ::testing::ValuesIn(programs()),
 // shows: a slab straight column of three steps (202, the title of 201); a
 // slab inclined column of three steps (212), with its inserted angle (type
 // 30) or held by anchor bolts (type 32: the bolt line in the angle's place,
-// D_03_xc.txt having has_inserted_angle 1).
+// D_03_xc.txt having has_inserted_angle 1).  Each lists one stirrup and one
+// tie fewer than the former bills (0.48 + 0.36 kg), as its elevation draws.
 TEST(DrawingKinds, KindsOfOtherStepCounts) {
     const std::string three_steps = "SIZE\n 600 1500 200 3\n 650  300  200 \n 300  200  200 \n";
     auto with_three_steps = [&](std::string cad) {
@@ -303,35 +362,36 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
         std::string cad;
         std::string summary;
         std::string before;  // the tie-clash question (answered Yes) and notices
+        bool erection_bars;  // the bill lists them (s9)
     } cases[] = {
         {"202", "slab_column_drawing", with_three_steps(CAD_SLAB_2),
          R"(板式直柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.3
-  其它钢材(kg): 108.3
+  其它钢材(kg): 107.4
   *******************
   基础体积(m3): 4.555
   垫层体积(m3): 0.960
   保 护 帽(m3): 0.035
-)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
+)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice"), false},
         {"212, type 30", "slab_inclined_drawing", type30,
          R"(板式斜柱：单基材料统计
 ------------------------
   插入角钢(kg): 22.6
-  其它钢材(kg): 307.4
+  其它钢材(kg): 306.5
   *******************
   基础体积(m3): 4.560
   垫层体积(m3): 0.960
-)", h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
+)", h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice"), true},
         {"212, type 32", "slab_inclined_drawing", CAD_SLAB_INCLINED_32,
          R"(板式斜柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 51.3
-  其它钢材(kg): 315.1
+  其它钢材(kg): 314.2
   *******************
   基础体积(m3): 4.560
   垫层体积(m3): 0.960
-)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice")},
+)", h_box("基础绘图程序", "地栓箍筋与主柱箍筋相碰，程序是否继续？", "question") + h_box("基础绘图程序", "主筋垂直锚固长度不满足，程序已弯钩处理!", "notice"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -343,7 +403,16 @@ TEST(DrawingKinds, KindsOfOtherStepCounts) {
         EXPECT_EQ(r.exit_code, 0) << r.err;
         EXPECT_EQ(r.err, c.before + h_box(JOB, c.summary));
         std::string dxf = h_host(root, "C:\\TFD\\jobs\\test.dxf");
-        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表"});
+        // The erection-bar sketch names the bill's item; the straight
+        // column of three steps lists no erection bars and has no sketch.
+        const std::string clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+        if (c.erection_bars) {
+            expect_drawn_sheet(dxf, clb, {"材 料 表", erection_bar_title(clb)});
+        } else {
+            expect_drawn_sheet(dxf, clb, {"材 料 表"});
+            EXPECT_EQ(erection_bar_title(clb), "no erection-bar row");
+            EXPECT_EQ(h_read(dxf).find("号钢筋"), std::string::npos);
+        }
         h_cleanup(root);
     }
 }
@@ -387,7 +456,10 @@ TEST(DrawingCompressionRun, FollowsTheTensionRun) {
         h_write(h_host(root, JOB), c.cad);
         ProgRun tension = h_run(root, c.program, {}, "y\n");
         EXPECT_EQ(tension.exit_code, 0) << tension.err;
-        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"材 料 表", "配 筋 图"});
+        std::string clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+        std::vector<std::string> titles = {"材 料 表", "配 筋 图"};
+        if (slab_program(c.program)) titles.push_back(erection_bar_title(clb));
+        expect_drawn_sheet(dxf, clb, titles);
         EXPECT_TRUE(h_exists(h_host(root, "C:\\TFD\\program\\T_namely.Txt")));
 
         std::string cad = c.cad;
@@ -395,10 +467,41 @@ TEST(DrawingCompressionRun, FollowsTheTensionRun) {
         h_write(h_host(root, JOB), cad);
         ProgRun compression = h_run(root, c.program, {}, "y\n");
         EXPECT_EQ(compression.exit_code, 0) << compression.err;
-        expect_drawn_sheet(dxf, h_read(h_host(root, "C:\\TFD\\D_Clb.Txt")), {"配 筋 图"});
+        clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+        titles = {"配 筋 图"};
+        if (slab_program(c.program)) titles.push_back(erection_bar_title(clb));
+        expect_drawn_sheet(dxf, clb, titles);
         EXPECT_FALSE(dxf_contents(h_read(dxf)).has_text("材 料 表"));
         h_cleanup(root);
     }
+}
+
+// The rock direct-anchor sheet draws its plan layout at the footprint scale
+// 60 of the other sheets: each block of CAD_ROCK_ANCHOR_72, twice its outer
+// extent of 600 = 1200 square, is drawn 1200/60 = 20 square about
+// (135 -/+ 50, 130 -/+ 35) (tension: the legs 70 apart), not 1200/E, which
+// ran over the section view beside it.
+TEST(DrawingRockAnchorSheet, PlanLayoutAtTheFootprintScale) {
+    std::string root = h_make_root(true);
+    h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
+    h_write(h_host(root, JOB), CAD_ROCK_ANCHOR_72);
+    ProgRun r = h_run(root, "rock_anchor_drawing");
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::string dxf = h_read(h_host(root, "C:\\TFD\\jobs\\test.dxf"));
+    auto line = [](double x1, double y1, double x2, double y2) {
+        char b[200];
+        std::snprintf(b, sizeof b, "  0\nLINE\n  8\n0\n 10\n%f\n 20\n%f\n 11\n%f\n 21\n%f\n", x1,
+                      y1, x2, y2);
+        return std::string(b);
+    };
+    for (double cx : {85.0, 185.0})
+        for (double cy : {95.0, 165.0}) {
+            EXPECT_NE(dxf.find(line(cx - 10, cy - 10, cx + 10, cy - 10)), std::string::npos)
+                << cx << " " << cy;
+            EXPECT_NE(dxf.find(line(cx + 10, cy + 10, cx - 10, cy + 10)), std::string::npos)
+                << cx << " " << cy;
+        }
+    h_cleanup(root);
 }
 
 // A foundation count of 0 would divide every figure of the summary box.
@@ -413,6 +516,40 @@ TEST(DrawingFoundationCount, ZeroIsRejected) {
     EXPECT_EQ(r.err, h_box("岩石基础绘图程序",
                            std::string("数据文件有误，DESI段内!\n") + JOB + "\n基础个数为0，应大于0!"));
     EXPECT_FALSE(h_exists(h_host(root, "C:\\TFD\\jobs\\test.dxf")));
+    h_cleanup(root);
+}
+
+}  // namespace
+
+namespace {
+
+// A slab inclined column drawn without its inserted angle (D_03_xc.txt:
+// has_inserted_angle 0) lists rebar only: the summary files carry no angle
+// weight, and the other steel is the whole bill.
+TEST(DrawingSummaryFiles, SheetWithoutAngleItemsHasNoAngleWeight) {
+    std::string root = h_make_root(true);
+    h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
+    h_write(h_host(root, "C:\\TFD\\program\\D_03_xc.txt"), "1 1 1 0\n1 300 12\n0 26 0\n");
+    h_write(h_host(root, JOB), CAD_SLAB_INCLINED_3);
+    ProgRun r = h_run(root, "slab_inclined_drawing");
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    // The bill's total weights, the last field of each row.
+    const std::string clb = h_read(h_host(root, "C:\\TFD\\D_Clb.Txt"));
+    ASSERT_EQ(clb.find(" j1 "), std::string::npos) << clb;
+    double total = 0;
+    size_t at = clb.find('\n') + 1;
+    int rows = std::atoi(clb.c_str());
+    ASSERT_GT(rows, 4);   // more rows than the four once summed as angle steel
+    for (int i = 0; i < rows; ++i) {
+        size_t end = clb.find('\n', at);
+        std::string row = clb.substr(at, end - at);
+        total += std::atof(row.c_str() + row.rfind(' ') + 1);
+        at = end + 1;
+    }
+    const std::string overview = h_read(h_host(root, "C:\\TFD\\jobs\\L_test.cad"));
+    EXPECT_NE(overview.find(fmt_string("\n0.0 %.1f \n", total)), std::string::npos) << overview;
+    const std::string csv = h_read(h_host(root, "C:\\TFD\\jobs\\test.txt"));
+    EXPECT_EQ(csv.rfind(fmt_string("test,200,0,0.00,%.2f,", total), 0), 0u) << csv;
     h_cleanup(root);
 }
 

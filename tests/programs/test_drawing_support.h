@@ -51,7 +51,8 @@ inline const std::string RING = "  防风化层(m3): 0.000\n";
 inline std::string expected_empty_dxf() {
     const char* lines[] = {
         // HEADER
-        "  0", "SECTION", "  2", "HEADER", "  9", "$DWGCODEPAGE", "  3", "ANSI_936",
+        "  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009",
+        "  9", "$DWGCODEPAGE", "  3", "ANSI_936",
         "  9", "$LIMMIN", " 10", "0.000000", " 20", "0.000000",
         "  9", "$LIMMAX", " 10", "600.000000", " 20", "450.000000", "  0", "ENDSEC",
         // TABLES: line types

@@ -159,8 +159,9 @@ std::vector<BadCase> bad_cases() {
          std::string("一览图列表文件") + LIST + "列出31个基础，超过一张一览图的30个!"},
         {"per row 0", "2 0 130 150\n" + SLAB_LINE + DUG_LINE, {}, START,
          std::string("一览图列表文件") + LIST + "的每行基础数0无效，至少为1!"},
-        {"fewer paths than count", "3 3 130 150\n" + SLAB_LINE + DUG_LINE, {}, START,
-         std::string("一览图列表文件") + LIST + "只有2个基础文件名，少于第一行的3个!"},
+        // the third path is empty: its summary file cannot be opened
+        {"fewer paths than count", "3 3 130 150\n" + SLAB_LINE + DUG_LINE, {}, ENTRY,
+         "不能打开一览图绘图数据文件!"},
         {"summary file missing", "1 3 130 150\n" + LX, {}, ENTRY, "不能打开一览图绘图数据文件!"},
         {"marker not 81", "1 3 130 150\n" + LX, one("80 201 50 1  a\n600 1500 200 0\n"), ENTRY,
          "数据文件不是一览图数据文件!"},

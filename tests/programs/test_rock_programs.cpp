@@ -231,12 +231,15 @@ INSTANTIATE_TEST_SUITE_P(
   保 护 帽(m3): 0.022
   防风化层(m3): 3.025
 )"},
+        // The high column's elevation draws its round stirrups at both ends
+        // of the spaces: one more per foundation than the former bill (1.25
+        // kg): 94.1 + 1.25.
         RockRun{"rock71", "rock_high_column_design", "岩石嵌固高柱基础设计计算完成!", RES71, CAD71,
                 "rock_high_column_drawing",
                 R"(岩石嵌固高柱：单基材料统计
 ------------------------
   地脚螺栓(kg): 16.1
-  其它钢材(kg): 94.1
+  其它钢材(kg): 95.3
   *******************
   基础体积(m3): 3.095
   垫层体积(m3): 0.000

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "drawing/bom/bolts.h"
 #include "drawing/bom/bom.h"
@@ -121,7 +122,20 @@ TEST_F(Bolts, SampleTableWeightsFollowFromItsSizes) {
     // bar mass, the washer plate (side^2 - pi/4 hole^2) x thickness x
     // 7.85e-6, each to 0.01 kg; the nut's least width across corners lies
     // between 1.09 and 1.155 times the width across flats (GB/T 6170).
-    const double dias[] = {20, 24, 27, 30, 36, 39, 42, 48, 52, 56, 60, 64};
+    // The diameters are those the design programs can choose: every row of
+    // the sample T_Bolt.txt has its row here.
+    std::vector<double> dias;
+    FILE* f = std::fopen(h_host(root_, "C:\\TFD\\program\\T_Bolt.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    long n = 0;
+    ASSERT_EQ(std::fscanf(f, "%ld", &n), 1);
+    for (long i = 0; i < n; ++i) {
+        double d, area, spacing;
+        ASSERT_EQ(std::fscanf(f, "%lf %lf %lf", &d, &area, &spacing), 3);
+        dias.push_back(d);
+    }
+    std::fclose(f);
+    EXPECT_EQ(dias.size(), 15u);   // M20 ... M64 with M22, M33 and M45
     const double pi = 3.14159265358927;
     g_control_settings.large_bolt_detail = 1;   // keep the anchor-bar weights
     for (double d : dias) {
@@ -246,7 +260,7 @@ TEST_F(Bolts, RodsListOnlyTheRodWeight) {
     EXPECT_FALSE(h_exists(h_host(root_, kBoltFile)));
 }
 
-TEST_F(Bolts, DiameterMissingFromTheTableKeepsZeros) {
+TEST_F(Bolts, NoBoltsKeepZeros) {
     // No bolts (diameter 0): nothing is taken, the cage has no stirrups
     // (no division by the missing spacing) and the length is a + 0.
     bom_select_anchor_bolt();
@@ -255,6 +269,26 @@ TEST_F(Bolts, DiameterMissingFromTheTableKeepsZeros) {
     EXPECT_DOUBLE_EQ(g_anchor_bolt.rod_length, 2650);
     EXPECT_EQ(g_anchor_bolt.rod_weight, 0.0);
     EXPECT_EQ(g_anchor_bolt.set_weight, 0.0);
+}
+
+TEST_F(Bolts, DiameterMissingFromTheTableIsRefused) {
+    // A bolt the table lacks would be listed at 0 mm and 0 kg, its cage as
+    // "0" stirrups and B_<job> all zeros: the drawing ends instead, before
+    // the data file is written.
+    table("2\n"
+          "30 8 6 200 100 1150 170 150 6.38 50.85 46 25.6 0.45 90 16 33 0.91 16 400 50 80 1.89\n"
+          "36 10 7 200 125 1350 200 180 10.79 60.79 55 31 0.78 100 18 39 1.24 16 400 50 80 1.89\n");
+    g_control_settings.write_bolt_data = 1;
+    const double missing[] = {33, 30.5, 300};
+    const char* const messages[] = {"D_bolt_cad.txt文件中没有M33地脚螺栓的数据，不能绘图!",
+                                    "D_bolt_cad.txt文件中没有M30.5地脚螺栓的数据，不能绘图!",
+                                    "D_bolt_cad.txt文件中没有M300地脚螺栓的数据，不能绘图!"};
+    for (int i = 0; i < 3; ++i) {
+        g_anchor_bolt.bolt_dia = missing[i];
+        EXPECT_EXIT(bom_select_anchor_bolt(), testing::ExitedWithCode(1), box(messages[i]))
+            << missing[i];
+    }
+    EXPECT_FALSE(h_exists(h_host(root_, kBoltFile)));
 }
 
 struct TableFault {
@@ -318,13 +352,14 @@ TEST_F(Bolts, DataFileThatCannotBeCreated) {
 
 TEST_F(Bolts, DataFileWriteErrorIsReported) {
     if (!h_exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    // B_J1.cad is a link to the full device: it opens, and its writes fail.
+    // B_J1.cad is written as B_J1.cad.tmp, here a link to the full device:
+    // it opens, and its writes fail.
     g_anchor_bolt.bolt_dia = 30;
     g_control_settings.write_bolt_data = 1;
     std::string target = h_host(root_, kBoltFile);
     h_write(target, "");
     std::remove(target.c_str());
-    ASSERT_EQ(symlink("/dev/full", target.c_str()), 0);
+    ASSERT_EQ(symlink("/dev/full", (target + ".tmp").c_str()), 0);
     EXPECT_EXIT(bom_select_anchor_bolt(), testing::ExitedWithCode(1),
                 box("写地脚螺栓数据文件C:\\TFD\\jobs\\B_J1.cad失败!"));
 }

@@ -119,7 +119,7 @@ TEST_F(Clb, RockAnchorBillBytesAndReadBack) {
     // 42.6 + 2.9 + 3.3 + 3.1 = 51.9: every row is a bolt row.
     EXPECT_NEAR(t.steel_total, 51.9, 1e-9);
     EXPECT_NEAR(t.bolt_weight, 51.9, 1e-9);
-    EXPECT_NEAR(t.angle_weight, 51.9, 1e-9);
+    EXPECT_EQ(t.angle_weight, 0.0);   // no angle steel on this sheet
 }
 
 TEST_F(Clb, ReadBackOfAFileWrittenInOtherLetterCase) {
@@ -162,10 +162,10 @@ TEST_F(Clb, RowsInTheFileOrderAndOnlyWhenAllowed) {
               "   2.973    0.327    0.050    0.000\n");
     bom_read_clb();
     EXPECT_STREQ(g_bom_rows.rows[2].spec, "%%u%%c%%u20");
-    // Sets: the bolt weight is row 1; the angle weight the first four rows.
+    // Sets: the bolt weight is row 1; bolts and bars are no angle steel.
     EXPECT_NEAR(g_material_totals.bolt_weight, 16.7, 1e-9);
     EXPECT_NEAR(g_material_totals.steel_total, 114.9, 1e-9);
-    EXPECT_NEAR(g_material_totals.angle_weight, 114.9, 1e-9);
+    EXPECT_EQ(g_material_totals.angle_weight, 0.0);
     EXPECT_DOUBLE_EQ(g_material_totals.body_volume, 2.97);
     EXPECT_DOUBLE_EQ(g_material_totals.lean_volume, 0.33);
     EXPECT_DOUBLE_EQ(g_material_totals.cap_volume, 0.05);
@@ -225,6 +225,9 @@ TEST_F(Clb, InsertedAngleInPlaceOfBoltsHasNoBoltWeight) {
 }
 
 TEST_F(Clb, TensionFoundationHandsOnItsRowCount) {
+    // The direct anchor's four items on a stepped sheet, bolts as sets: the
+    // nuts and washers are not printed, so D_Clb.Txt holds 2 rows (b1, jd1)
+    // although 4 were announced, and T_namely.Txt hands on those 2.
     rock_anchor_bill();
     g_foundation.drawing_kind = DRAWING_KIND_STEPPED;
     g_foundation.load_kind = 1;
@@ -233,10 +236,39 @@ TEST_F(Clb, TensionFoundationHandsOnItsRowCount) {
     g_foundation.exposure = 200;
     g_control_settings.detailed_concrete_table = 1;
     bom_write_clb();
-    EXPECT_EQ(h_read(namely()), "4 3 30 2300\n");
+    EXPECT_EQ(clb().substr(0, 2), "2\n");
+    EXPECT_EQ(h_read(namely()), "2 3 30 2300\n");
     g_control_settings.detailed_concrete_table = 0;
     bom_write_clb();
-    EXPECT_EQ(h_read(namely()), "4 1 30 2300\n");
+    EXPECT_EQ(h_read(namely()), "2 1 30 2300\n");
+}
+
+TEST_F(Clb, AngleWeightIsTheAngleRowsWhereverTheyStand) {
+    // Slab inclined column with stiffening plates (connection form 2): step
+    // bolts first, then j1, j2, j4, j5, then the main bars.
+    g_foundation.drawing_kind = DRAWING_KIND_SLAB_INCLINED;
+    g_foundation.foundation_count = 1;
+    g_inserted_angle.connection_form = 2;
+    item(1, "jd1", "M16", 0, 0, 160, 4, "个", 0.39);
+    item(2, "j1", "Q345", 10, 7.5, 2600, 1, "根", 49.74);
+    item(3, "j2", "Q345", 120, 7.5, 250, 1, "根", 4.2);
+    item(4, "j4", "Q235", 0, 7.5, 200, 1, "块", 1.57);
+    item(5, "j5", "Q235", 0, 7.5, 150, 1, "块", 1.18);
+    item(6, "r1", "%%c20", 2700, 0, 2700, 16, "根", 6.66);
+    g_bom_refs.step_bolts = 1; g_bom_flags.step_bolts = 1;
+    g_bom_refs.inserted_angle = 2; g_bom_flags.inserted_angle = 1;
+    g_bom_refs.anchor_angle = 3; g_bom_flags.anchor_angle = 1;
+    g_bom_refs.stiffener_a = 4; g_bom_flags.stiffener_a = 1;
+    g_bom_refs.stiffener_b = 5; g_bom_flags.stiffener_b = 1;
+    g_bom_refs.main_bars = 6; g_bom_flags.main_bars = 1;
+    g_bom_table.declared_rows = 6;
+    bom_write_clb();
+    bom_read_clb();
+    ASSERT_EQ(g_bom_rows.count, 6);
+    // Totals 1.6, 49.7, 4.2, 1.6, 1.2, 106.6: angle 49.7 + 4.2 + 1.6 + 1.2,
+    // not the first four rows (1.6 + 49.7 + 4.2 + 1.6).
+    EXPECT_NEAR(g_material_totals.angle_weight, 56.7, 1e-9);
+    EXPECT_NEAR(g_material_totals.steel_total, 164.9, 1e-9);
 }
 
 TEST_F(Clb, RowCountWrittenIsTheRowsPrinted) {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@
 #include "drawing/bom/items.h"
 #include "drawing/bom/lists.h"
 #include "drawing/bom/rebar.h"
+#include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
+#include "drawing/views/bolt_ring.h"
 #include "tests/support/harness.h"
 
 namespace {
@@ -186,6 +189,39 @@ TEST_F(Lists, SlabTwoStepsTenBarsSetsCircle) {
     EXPECT_NEAR(g_rebar.step_bar_pitch, 146.4, 1e-9);
     EXPECT_NEAR(g_rebar.plate_top_pitch, 206.4, 1e-9);
     EXPECT_NEAR(g_rebar.plate_bottom_pitch, 172.0, 1e-9);
+}
+
+// Bolts on a circle: the ring balloons inside a view read the numbers the
+// bill gives, anchor bolts 1 and the ring cage stirrup br 2 (there is no
+// b9 row in any bill).
+TEST_F(Lists, BoltRingBalloonsReadTheBillsItems) {
+    FoundationGeometry& g = g_foundation;
+    g.drawing_kind = DRAWING_KIND_SLAB_COLUMN_2;
+    g.step_count = 2;
+    g.step_width[2] = 300;
+    g.step_height[2] = 300;
+    g_anchor_bolt.bolt_count = 6;
+    bom_build_list();
+    ASSERT_EQ(R.anchor_bolts, 1);
+    ASSERT_EQ(R.bolt_ring_br, 2);
+    FILE* f = std::tmpfile();
+    g_dxf.file = f;
+    view_bolt_layout_ring(100, 100, 20, 0);
+    g_dxf.file = nullptr;
+    std::string out;
+    std::rewind(f);
+    for (int c; (c = std::fgetc(f)) != EOF;) out.push_back((char)c);
+    std::fclose(f);
+    auto bubbles = [&](const char* n) {
+        int k = 0;
+        for (size_t p = out.find("  1\n" + std::string(n) + "\n"); p != std::string::npos;
+             p = out.find("  1\n" + std::string(n) + "\n", p + 1))
+            ++k;
+        return k;
+    };
+    EXPECT_EQ(bubbles("1"), 1);
+    EXPECT_EQ(bubbles("2"), 1);
+    EXPECT_EQ(bubbles("0"), 0);
 }
 
 TEST_F(Lists, SlabTwoStepsRodsOnACircle) {

@@ -443,22 +443,55 @@ TEST_F(Rebar, SecondInclinedMainBars) {
 
 TEST_F(Rebar, ClosedStirrupsAndTheirCountByKind) {
     // Side 600 - 100 = 500; 4 x 500 + 25.1 x 8 = 2200.8; x m(8) = 0.868 ->
-    // 0.87; 9 stirrup spaces of the list, 2 foundations.
+    // 0.87; 2 foundations.  After the list prologue m = 9 (the run's 6
+    // spaces + 3 on a stepped or slab base, 8 spaces + 1 without steps):
+    // the elevation draws the run's spaces + 1 and the one below the column
+    // foot, 8 with steps and 10 without.
     g_rebar.stirrup_dia = 8;
-    g_rebar.stirrup_count = 9;
+    g_rebar.stirrup_count = g_rebar.stirrup_spaces = 9;
     g_bar_masses.stirrup = bom_bar_mass(8);
-    const CountCase cases[] = {{DRAWING_KIND_STEPPED, 20},        {DRAWING_KIND_HALF_DUG_COLUMN, 20},
-                               {DRAWING_KIND_HALF_DUG_INCLINED, 20}, {DRAWING_KIND_SLAB_COLUMN_2, 18},
-                               {DRAWING_KIND_SLAB_COLUMN, 18},    {DRAWING_KIND_SLAB_INCLINED_2, 18},
-                               {DRAWING_KIND_SLAB_INCLINED, 18}};
-    for (const CountCase& c : cases) {
+    struct Case {
+        int kind;
+        double steps, count;
+    } cases[] = {{DRAWING_KIND_STEPPED, 1, 16},          {DRAWING_KIND_HALF_DUG_COLUMN, 0, 20},
+                 {DRAWING_KIND_HALF_DUG_INCLINED, 0, 20}, {DRAWING_KIND_SLAB_COLUMN_2, 2, 16},
+                 {DRAWING_KIND_SLAB_COLUMN, 1, 16},       {DRAWING_KIND_SLAB_INCLINED_2, 2, 16},
+                 {DRAWING_KIND_SLAB_INCLINED, 3, 16}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         g_foundation.drawing_kind = c.kind;
+        g_foundation.step_count = c.steps;
         bom_item_stirrups(6);
         expect_item(6, "h1", "%%c8", 500, 500, 2200.8, c.count, 0.87);
     }
     EXPECT_EQ(g_bom_refs.stirrups, 6);
     EXPECT_EQ(g_bom_flags.stirrups, 1);
+}
+
+TEST_F(Rebar, ColumnStirrupsAsTheElevationsDrawThem) {
+    // m = 12 after the prologue.  Rectangular columns: 2 round the column
+    // foot and m - 3 (steps) or m - 1 (no steps) up the run; rock high
+    // column: k = 0 .. m; fully excavated: 1 in the plate, 2 round the foot
+    // and m - 3 up the column, + 2 without bolts (3 at 50 mm at the top).
+    g_rebar.stirrup_spaces = 12;
+    struct Case {
+        int kind;
+        double steps;
+        int bolt_option;
+        double count;
+    } cases[] = {
+        {DRAWING_KIND_SLAB_COLUMN, 1, 0, 11},  {DRAWING_KIND_STEPPED, 1, 0, 11},
+        {DRAWING_KIND_SLAB_INCLINED, 2, 0, 11}, {DRAWING_KIND_HALF_DUG_COLUMN, 0, 0, 13},
+        {DRAWING_KIND_HALF_DUG_INCLINED, 0, 0, 13}, {DRAWING_KIND_ROCK_HIGH_COLUMN, 0, 0, 13},
+        {DRAWING_KIND_FULL_DUG, 0, 0, 12},     {DRAWING_KIND_FULL_DUG, 0, 2, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        g_foundation.drawing_kind = c.kind;
+        g_foundation.step_count = c.steps;
+        g_type_settings.bolt_option = c.bolt_option;
+        EXPECT_EQ(bom_column_stirrups(), c.count);
+    }
 }
 
 struct TieCase {
@@ -480,8 +513,10 @@ TEST_F(Rebar, InnerTiesByBarsPerSide) {
         // p = 33.33: 3p + 8 = 108; (6p - 4) x 1.4142 = 277.1832
         {16, "h2", 108, 277.1832, 1764.5328, 0.39},
     };
+    // One tie in each stirrup: m = 8 on a slab base, 7 drawn, 14 for two.
     g_rebar.stirrup_dia = 6;
-    g_rebar.stirrup_count = 7;
+    g_rebar.stirrup_count = g_rebar.stirrup_spaces = 8;
+    g_foundation.step_count = 1;
     g_bar_masses.stirrup = bom_bar_mass(6);
     for (const TieCase& c : cases) {
         SCOPED_TRACE(c.bars);
@@ -502,8 +537,10 @@ TEST_F(Rebar, SecondInnerTies) {
         // p = 33.33: 9p + 8 = 308; (3p - 4) x 1.4142 = 135.7632
         {16, "h2", 308, 135.7632, 1998.8528, 0.44},
     };
+    // m = 8 on a slab base: 7 ties drawn, 14 for two foundations.
     g_rebar.stirrup_dia = 6;
-    g_rebar.stirrup_count = 7;
+    g_rebar.stirrup_count = g_rebar.stirrup_spaces = 8;
+    g_foundation.step_count = 1;
     g_bar_masses.stirrup = bom_bar_mass(6);
     for (const TieCase& c : cases) {
         SCOPED_TRACE(c.bars);
@@ -640,13 +677,18 @@ TEST_F(Rebar, CircularStirrups) {
     g_foundation.column_width = 1000;
     g_rebar.stirrup_dia = 8;
     g_rebar.ring_lap = 350;
-    g_rebar.stirrup_count = 12;
+    g_rebar.stirrup_count = g_rebar.stirrup_spaces = 12;
     g_bar_masses.stirrup = bom_bar_mass(8);
     bom_item_round_stirrups(2);
     expect_item(2, "h3", "%%c8", 0, 900, 924 * BOM_PI + 350, 24, 1.28);
     g_type_settings.bolt_option = 2;
     bom_item_round_stirrups(2);
     EXPECT_EQ(g_bom_table.count[2], 28);
+    // The rock high column draws one at each end of its 12 spaces: 13 x 2.
+    g_type_settings.bolt_option = 0;
+    g_foundation.drawing_kind = DRAWING_KIND_ROCK_HIGH_COLUMN;
+    bom_item_round_stirrups(2);
+    EXPECT_EQ(g_bom_table.count[2], 26);
     EXPECT_EQ(g_bom_refs.round_stirrups, 2);
     EXPECT_EQ(g_bom_flags.round_stirrups, 1);
 }

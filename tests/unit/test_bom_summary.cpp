@@ -233,9 +233,28 @@ TEST_F(Summary, StepCountBeyondTheStepArraysIsRefused) {
     g_foundation.step_count = 11;
     EXPECT_EXIT(bom_write_overview_file(), testing::ExitedWithCode(1),
                 box(std::string("绘图数据文件") + kJob + "的台阶数超出0至10的范围!"));
-    g_foundation.step_count = 1.5;
-    EXPECT_EXIT(bom_write_overview_file(), testing::ExitedWithCode(1),
-                box(std::string("绘图数据文件") + kJob + "的台阶数超出0至10的范围!"));
+}
+
+TEST_F(Summary, FractionalStepCountIsWrittenAsTheStepsDrawn) {
+    // 2.5 steps: the start-up takes it (kind 201), the drawing data file
+    // holds and the views draw three steps, and the overview rounds the
+    // count up: the file says 3 and lists the three steps.
+    slab_job();
+    g_foundation.step_count = 2.5;
+    g_foundation.step_width[2] = 500;
+    g_foundation.step_height[2] = 300;
+    bom_write_overview_file();
+    EXPECT_EQ(h_read(host(kOverview)),
+              "81 201 50 4  J1\n"
+              "600 2800 200 3\n"
+              "900 700 500 \n"
+              "400 350 300 \n"
+              "269.3 1147.5 \n"
+              "20 22.40 15 1.96");
+    // 2.3 as well: "%.lf" would print 2 and leave a third width unread.
+    g_foundation.step_count = 2.3;
+    bom_write_overview_file();
+    EXPECT_NE(h_read(host(kOverview)).find("600 2800 200 3\n900 700 500 \n"), std::string::npos);
 }
 
 TEST_F(Summary, FigureThatIsNotANumberIsRefused) {
@@ -322,8 +341,9 @@ TEST_F(Summary, FileThatCannotBeCreatedIsReported) {
 // A device that is always full: the writes fail when the file is closed.
 TEST_F(Summary, FailedWriteIsReportedNotTakenForSuccess) {
     slab_job();
-    ASSERT_EQ(symlink("/dev/full", host(kOverview).c_str()), 0);
-    ASSERT_EQ(symlink("/dev/full", host(kCsv).c_str()), 0);
+    // The files are written under their names + ".tmp" and renamed.
+    ASSERT_EQ(symlink("/dev/full", (host(kOverview) + ".tmp").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/full", (host(kCsv) + ".tmp").c_str()), 0);
     EXPECT_EXIT(bom_write_overview_file(), testing::ExitedWithCode(1),
                 box(std::string("写一览图绘图数据文件") + kOverview + "失败!"));
     EXPECT_EXIT(bom_write_summary_csv(), testing::ExitedWithCode(1),

@@ -281,10 +281,10 @@ TEST_F(CadWrite, FileThatCannotBeCreatedEndsTheRun) {
 }
 
 TEST_F(CadWrite, FailedWritesEndTheRun) {
-    // /dev/full accepts the open and fails every write; the job's .cad name
-    // is a link to it.
+    // /dev/full accepts the open and fails every write; the job's .cad is
+    // written as .cad.tmp, a link to it.
     if (!h_exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    std::string link = root + "/full.cad";
+    std::string link = root + "/full.cad.tmp";
     ASSERT_EQ(h_shell("ln -s /dev/full '" + link + "'").exit_code, 0);
     std::string job = root + "/full.dat";
     std::strcpy(g_ctx.job_name, job.c_str());

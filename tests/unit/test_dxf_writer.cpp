@@ -220,8 +220,8 @@ TEST(DxfWriter, RawTextGetsExactlyOneLineEnd) {
 
 TEST(DxfWriter, HeaderWritesLimitsAndCodePage) {
     EXPECT_EQ(capture([] { dxf_write_header(0, 0, 600, 450); }),
-              lines({"  0", "SECTION", "  2", "HEADER", "  9", "$DWGCODEPAGE", "  3", "ANSI_936",
-                     "  9", "$LIMMIN", " 10", "0.000000", " 20", "0.000000", "  9", "$LIMMAX",
+              lines({"  0", "SECTION", "  2", "HEADER", "  9", "$ACADVER", "  1", "AC1009",
+                     "  9", "$DWGCODEPAGE", "  3", "ANSI_936", "  9", "$LIMMIN", " 10", "0.000000", " 20", "0.000000", "  9", "$LIMMAX",
                      " 10", "600.000000", " 20", "450.000000", "  0", "ENDSEC"}));
 }
 
@@ -471,7 +471,7 @@ TEST_F(DxfFile, DrawingWithEveryEntityPassesTheIndependentAudit) {
     EXPECT_TRUE(a.passed) << a.output;
 }
 
-TEST_F(DxfFile, AuditCatchesTheTabbedLineTypeRowAndAMissingCodePage) {
+TEST_F(DxfFile, AuditCatchesTheTabbedLineTypeRowAMissingCodePageAndAMissingVersion) {
     dxf_open();
     write_every_entity();
     dxf_close();
@@ -497,6 +497,17 @@ TEST_F(DxfFile, AuditCatchesTheTabbedLineTypeRowAndAMissingCodePage) {
     opt.texts = {utf8("基础平面图")};
     EXPECT_FALSE(dxf_audit(host("D:\\jobs\\plain.dxf"), opt).passed);
     EXPECT_TRUE(dxf_audit(host("D:\\jobs\\A1.dxf"), opt).passed);
+    // without $ACADVER the recovering reader ignores the code page: the texts
+    // come out garbled there although the strict reader still decodes them
+    std::string unversioned = good;
+    const std::string ver = "  9\n$ACADVER\n  1\nAC1009\n";
+    at = unversioned.find(ver);
+    ASSERT_NE(at, std::string::npos);
+    unversioned.erase(at, ver.size());
+    h_write(host("D:\\jobs\\unversioned.dxf"), unversioned);
+    DxfAudit u = dxf_audit(host("D:\\jobs\\unversioned.dxf"), opt);
+    EXPECT_FALSE(u.passed);
+    EXPECT_NE(u.output.find("recover"), std::string::npos) << u.output;
 }
 
 }  // namespace

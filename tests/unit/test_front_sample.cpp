@@ -82,7 +82,7 @@ TEST_F(SampleInstallation, NotesFileNamedByDNameSm) {
         start = end + 1;
         ++lines;
     }
-    EXPECT_EQ(lines, 11u);
+    EXPECT_EQ(lines, 13u);   // wrapped to the room of the notes block
 }
 
 TEST_F(SampleInstallation, SlabFileAndItsSettings) {

@@ -238,6 +238,38 @@ TEST(OverviewDugView, RockEmbeddedExposureTextAboveOrBelowTheTop) {
     }
 }
 
+// Kind 401 at (0, 0), s = 50, column 800 on a base of 1200: the diameter
+// rows under the view span the drawn sizes, D = 16 and Db = 24, at
+// y0 - 3 - 13 = -66 and 10 lower (y0 = -(60 - 10) = -50, no heights).
+TEST(OverviewDugView, DiameterRowsSpanTheDrawnDiameters) {
+    set_entry(401, 25);
+    g_overview_entry.main[0] = 800;
+    g_overview_entry.main[1] = 2500;
+    g_overview_entry.main[2] = 500;
+    g_overview_entry.section[0] = 800;
+    g_overview_entry.section[1] = 1200;
+    auto g = segments(capture([] { view_overview_dug(0, 0, 50); }));
+    EXPECT_TRUE(has_segment(g, -8, -66, 8, -66));
+    EXPECT_TRUE(has_segment(g, -12, -76, 12, -76));
+    EXPECT_FALSE(has_segment(g, 0, -66, 0, -66));
+}
+
+// Rock direct anchor at (0, 0), s = 50: holes of 100 (d = 2) 600 apart
+// (S = 12), 2000 deep (H = 40).  Each hole's width below it at -52 carries
+// its text outside: the left one leads off to the left from -7.
+TEST(OverviewRockAnchorView, HoleWidthTextsStandOutside) {
+    set_entry(72, 25);
+    g_overview_entry.main[0] = 100;
+    g_overview_entry.main[1] = 2000;
+    g_overview_entry.main[2] = 600;
+    std::string out = capture([] { view_overview_rock_anchor(0, 0, 50); });
+    auto g = segments(out);
+    EXPECT_TRUE(has_segment(g, -5, -52, -7, -52));
+    EXPECT_TRUE(has_segment(g, -7, -52, -10, -52));
+    EXPECT_TRUE(has_segment(g, 7, -52, 10, -52));
+    EXPECT_FALSE(has_segment(g, -5, -52, -8, -52));
+}
+
 TEST(OverviewSlabView, NameIsCentredAsTenCharacters) {
     double xs[2];
     const char* names[2] = {"ab", "abcdefghijklmno"};

@@ -190,7 +190,7 @@ protected:
 
 TEST_F(SheetNotes, SampleNotesFileGivesOneTextPerLineSevenApart) {
     // the sample D_NameSm.txt names C:\TFD\program\D_Shuoming.txt: a title
-    // line and ten numbered notes, the longest 81 bytes
+    // line and eight numbered notes wrapped to 13 lines
     const std::string dxf = capture([] { frame_draw_notes(449, 250); });
     const std::string first = lines(notes_text("449.000000", "250.000000", "说明："));
     ASSERT_GE(dxf.size(), first.size());
@@ -198,16 +198,44 @@ TEST_F(SheetNotes, SampleNotesFileGivesOneTextPerLineSevenApart) {
     size_t count = 0;
     for (size_t at = dxf.find("TEXT\n"); at != std::string::npos; at = dxf.find("TEXT\n", at + 1))
         ++count;
-    EXPECT_EQ(count, 11u);
-    // the eleventh line at 250 - 10 x 7 = 180, and the file's last entity
-    const std::string last = lines(notes_text(
-        "449.000000", "180.000000",
-        "10. 施工及验收按GB 50233-2014《110kV～750kV架空输电线路施工及验收规范》执行。"));
+    EXPECT_EQ(count, 13u);
+    // the thirteenth line at 250 - 12 x 7 = 166, and the file's last entity
+    const std::string last = lines(notes_text("449.000000", "166.000000",
+                                              "8. 施工及验收按GB 50233执行。"));
     ASSERT_GE(dxf.size(), last.size());
     EXPECT_EQ(dxf.substr(dxf.size() - last.size()), last);
     EXPECT_NE(dxf.find(lines(notes_text("449.000000", "243.000000",
-                                        "1. 图中尺寸均以毫米为单位，标高以米为单位。"))),
+                                        "1. 尺寸以毫米计，标高以米计。"))),
               std::string::npos);
+}
+
+TEST_F(SheetNotes, SampleNotesFitTheNarrowestAndLowestNotesBlock) {
+    // Text of height 5 at the width factor 0.75 of the notes: a character of
+    // two GBK bytes takes about 5 x 0.75 = 3.75 mm, an ASCII one 0.7 of it.
+    // The narrowest block is the compact slab column sheet's, at x = 315
+    // with the frame's right edge at 35 + 390 = 425: 110 mm.  The lowest
+    // ones stand 90 mm above the frame's bottom (compression sheet, 110
+    // over 20): 13 lines 7 apart.
+    std::string text = h_read(host("C:\\TFD\\program\\D_Shuoming.txt"));
+    int lines_count = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        double width = 0;
+        for (size_t i = start; i < end; ++i) {
+            if ((unsigned char)text[i] >= 0x81 && i + 1 < end) {
+                width += 3.75;
+                ++i;
+            } else {
+                width += 0.7 * 3.75;
+            }
+        }
+        EXPECT_LE(width, 110.0) << text.substr(start, end - start);
+        ++lines_count;
+        start = end + 1;
+    }
+    EXPECT_LE(lines_count, 13);
 }
 
 TEST_F(SheetNotes, ThreeLinesTheLastWithoutLineEnd) {
@@ -349,9 +377,9 @@ TEST_F(SheetNotes, DrawingOfEverySheetCodePassesTheIndependentAudit) {
         dxf_end_section();
         dxf_close();
         DxfAuditOptions opt;
-        opt.texts = {h_utf8("说明："), h_utf8("9. 保护帽在铁塔组立完毕、螺栓紧固后浇筑，顶面应做成散水坡。")};
+        opt.texts = {h_utf8("说明："), h_utf8("7. 保护帽在铁塔组立、螺栓紧固后浇筑。")};
         if (c.label) opt.texts.push_back(h_utf8(c.label));
-        opt.counts = {"LINE=4", c.label ? "TEXT=12" : "TEXT=11"};
+        opt.counts = {"LINE=4", c.label ? "TEXT=14" : "TEXT=13"};
         std::string dxf_name = job;
         dxf_name.replace(dxf_name.size() - 3, 3, "dxf");
         DxfAudit a = dxf_audit(host(dxf_name), opt);

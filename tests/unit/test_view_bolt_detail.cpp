@@ -233,7 +233,9 @@ TEST_F(BoltDetail, HookEveryEntity) {
         shank();
         dxf_line_dashed(103, 65, 103, 25);
         dxf_line_dashed(103, 25, 97, 25);
-        dxf_line_dashed(97, 25, 97, 55);
+        // up to where the outer bend face (radius 13 about (90, 65)) meets
+        // x = 97: 65 - sqrt(13^2 - 7^2) = 65 - 2 sqrt(30)
+        dxf_line_dashed(97, 25, 97, 65 - 2 * std::sqrt(30.0));
         dxf_line_center(80, 65, 80, 88);
         dxf_line(77, 65, 77, 85);
         dxf_line(83, 65, 83, 85);

@@ -150,11 +150,13 @@ TEST_F(ColumnElevation, VerticalBoltedColumnExactEntities) {
         dxf_text_width(72, 93, 3, 90, "100", 0.8);
         sym_leader_bubble_right(3, 108, 157, 120, 167, 130, 167);
         text_pair_centered(20, "%%c", 20, 125, 168, 0);
-        // m = 4: both balloons 2 P above the 100 mm mark
+        // m = 4: both balloons 2 P above the 100 mm mark; the three stirrups
+        // drawn (100 mm round the column foot and one up the run) and their
+        // ties
         sym_leader_bubble_right(4, 106.4, 124.6, 106.4, 129.5, 130, 129.5);
-        text_triple_right(4, "%%c", 8, "@", 200, 125, 130.5, 0);
+        text_triple_right(3, "%%c", 8, "@", 200, 125, 130.5, 0);
         sym_leader_bubble_right(5, 106.4, 123.6, 106.4, 118.7, 130, 118.7);
-        text_triple_right(4, "%%c", 8, "@", 200, 125, 119.7, 0);
+        text_triple_right(3, "%%c", 8, "@", 200, 125, 119.7, 0);
     });
     EXPECT_TRUE(got == want) << first_diff(got, want);
 }
@@ -165,7 +167,7 @@ bool has(const std::string& hay, const std::function<void()>& write) {
 
 TEST_F(ColumnElevation, OddBarCountHorizontalTopCompressionLetterAndTwelveSpaces) {
     slab_column();
-    g_foundation.drawing_kind = 101;   // stirrup count m + 1
+    g_foundation.drawing_kind = 101;
     g_foundation.column_bars_per_side = 5;   // pitch 4, thin middle bar
     g_foundation.column_steel_kind = 335;
     g_foundation.load_kind = 2;
@@ -186,12 +188,34 @@ TEST_F(ColumnElevation, OddBarCountHorizontalTopCompressionLetterAndTwelveSpaces
         sym_leader_bubble_right(3, 108, 157, 120, 167, 130, 167);
         text_pair_centered(16, "%%u%%c%%u", 20, 125, 168, 0);
     }));
-    // m > 7: stirrups 4 P, ties 3 P above the 100 mm mark; kind 101 lists m + 1
+    // m > 7: stirrups 4 P, ties 3 P above the 100 mm mark; both labels
+    // count the 2 + 9 stirrups drawn
     EXPECT_TRUE(has(got, [] {
         sym_leader_bubble_right(4, 106, 144.2, 106, 149.1, 130, 149.1);
-        text_triple_right(13, "%%c", 8, "@", 200, 125, 150.1, 0);
+        text_triple_right(11, "%%c", 8, "@", 200, 125, 150.1, 0);
         sym_leader_bubble_right(5, 106, 133.4, 106, 128.5, 130, 128.5);
-        text_triple_right(12, "%%c", 8, "@", 200, 125, 129.5, 0);
+        text_triple_right(11, "%%c", 8, "@", 200, 125, 129.5, 0);
+    }));
+}
+
+TEST_F(ColumnElevation, WithoutStepsTheStirrupsRunToTheColumnTop) {
+    // A half-excavated column (no steps): m = 4 is the run's 3 spaces + 1.
+    // The stirrups at 100 mm round the column foot (105, 95) and then 3 up
+    // the run at 105 + k x 9.8, the last at 134.4; labels 5.
+    slab_column();
+    g_foundation.drawing_kind = 301;
+    g_foundation.step_count = 0;
+    std::string got = capture([] { view_column_elevation_rebar(100, 100, 20); });
+    for (double y : {95.0, 105.0, 114.8, 124.6, 134.4}) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(has(got, [y] { stirrup(100, y); }));
+    }
+    EXPECT_FALSE(has(got, [] { stirrup(100, 144.2); }));
+    EXPECT_TRUE(has(got, [] {
+        sym_leader_bubble_right(4, 106.4, 124.6, 106.4, 129.5, 130, 129.5);
+        text_triple_right(5, "%%c", 8, "@", 200, 125, 130.5, 0);
+        sym_leader_bubble_right(5, 106.4, 123.6, 106.4, 118.7, 130, 118.7);
+        text_triple_right(5, "%%c", 8, "@", 200, 125, 119.7, 0);
     }));
 }
 
@@ -292,16 +316,70 @@ TEST_F(ColumnElevation, LeaningColumnAxisOutlineRootOpeningsAndTurnedMarks) {
         dxf_wide_line(162.5, 150, 182.5, 150, 0.35);
     }));
     EXPECT_TRUE(has(got, [] {
-        // right: R0 = (103 + 20 x 0.8, 128.4 - 20 x 0.6) = (119, 116.4)
-        dxf_wide_line(119, 116.4, 127, 110.4, 0.3);
-        dxf_wide_line(126.4, 114.6, 120.4, 106.6, 0.3);
-        dxf_text_centered_width(116.4, 109.6, 5, -10, "A", 1, 0.8);
+        // the axis crosses yA at xa = 100 + (70 - 19.6) x 0.75 = 137.8;
+        // right: R0 = (xa + 3 + 20 x 0.8, 128.4 - 20 x 0.6) = (156.8, 116.4)
+        dxf_wide_line(156.8, 116.4, 164.8, 110.4, 0.3);
+        dxf_wide_line(164.2, 114.6, 158.2, 106.6, 0.3);
+        dxf_text_centered_width(154.2, 109.6, 5, -10, "A", 1, 0.8);
+        // left: R0 = (xa + 3 - 16, 128.4 + 12) = (124.8, 140.4), outside the
+        // left face (127.8 at that height)
+        dxf_wide_line(124.8, 140.4, 116.8, 146.4, 0.3);
+        dxf_wide_line(121, 147, 115, 139, 0.3);
+        dxf_text_centered_width(119, 136, 5, -10, "A", 1, 0.8);
     }));
     // kinds 211/212: leader end 5 beyond the base edge, label at B/2 - 5
     EXPECT_TRUE(has(got, [] {
         sym_leader_bubble_right(7, 168, 111.1, 120, 167, 135, 167);
         text_pair_centered(20, "%%c", 20, 125, 168, 0);
     }));
+}
+
+// The parts drawn across a leaning column start on its axis at their own
+// height, x + (height above the foundation bottom) t, t = 60/80 = 0.75, so
+// that they stay inside the column: 5 bars per side (pitch 4), 4 spaces.
+TEST_F(ColumnElevation, LeaningColumnStirrupsAndBarEndsStartOnTheAxis) {
+    slab_column();
+    g_foundation.drawing_kind = 211;
+    g_foundation.column_bars_per_side = 5;
+    g_program_traits.bolted_column = 0;
+    g_rebar.column_top_offset[0] = 1200;
+    std::string got = capture([] { view_column_elevation_rebar(100, 100, 20); });
+    // the one column stirrup at y + V + P = 114.8: axis at 100 + 34.8 x
+    // 0.75 = 126.1, its twin 1 lower at 125.35; half stirrup 8.8 along
+    // (0.8, -0.6)
+    EXPECT_TRUE(has(got, [] {
+        dxf_line(126.1, 114.8, 133.14, 109.52);
+        dxf_line_dashed(125.35, 113.8, 132.39, 108.52);
+    }));
+    // middle bar: top 0.2 right of the third position (158.5 + 0.2 at
+    // 159 - 76.5 x 0.6 + 8 x 0.6 = 117.9), foot on the axis at yb = 82:
+    // 100 + 2 x 0.75 = 101.5
+    EXPECT_TRUE(has(got, [] { dxf_wide_line(158.7, 117.9, 101.5, 82, 0.4); }));
+    // bar ends at y - T + 4 = 84: axis 103, twin at 83: 102.25
+    EXPECT_TRUE(has(got, [] {
+        dxf_line(103, 84, 110.04, 78.72);
+        dxf_line_dashed(102.25, 83, 109.29, 77.72);
+    }));
+}
+
+// The excavated inclined column (kind 311) is labelled like a straight
+// column, with the numbers its bill gives: the inclined main bars 7 and
+// their second item 8 (its bill has no plain main or side bars).
+TEST_F(ColumnElevation, ExcavatedInclinedColumnReadsTheInclinedBarItems) {
+    slab_column();
+    g_foundation.drawing_kind = 311;
+    g_program_traits.bolted_column = 0;
+    g_program_traits.split_main_bars = 1;
+    g_bom_refs.main_bars = 0;
+    g_bom_refs.side_bars = 0;
+    g_bom_refs.main_bars_inclined = 7;
+    g_bom_refs.main_bars_inclined_alt = 8;
+    std::string got = capture([] { view_column_elevation_rebar(100, 100, 20); });
+    // main bars from (108, 157) via (120, 167) to x + B/2 = 130; side bars at
+    // y + V + P/2 = 109.9 from 108 - 3.2
+    EXPECT_TRUE(has(got, [] { sym_leader_bubble_right(7, 108, 157, 120, 167, 130, 167); }));
+    EXPECT_TRUE(has(got, [] { sym_leader_straight_bubble_right(8, 104.8, 109.9, 130, 109.9); }));
+    EXPECT_FALSE(has(got, [] { sym_leader_bubble_right(0, 108, 157, 120, 167, 130, 167); }));
 }
 
 TEST_F(ColumnElevation, FewerThanTwoBarsPerSideAreRefused) {

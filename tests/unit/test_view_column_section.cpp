@@ -12,6 +12,7 @@
 // floor(3410 / 2000 + 1) = 2 in the section.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -124,9 +125,11 @@ void section_bars() {
 }
 
 // Stirrup from 1.0472 rad on radius 16, inner ring from 0.5234 rad on
-// radius 14, both straight to x + D = 240.
+// radius 14, both to x + D = 240; on this column, drawn narrower than 61,
+// the two bubbles would overlap (4.1 apart): the ring's leader drops 10.
 const double stir_x = 213.8564260509367, stir_y = 192.00003393163928;
 const double ring_x = 206.99758983567588, ring_y = 187.87425315736613;
+const double ring_ye = ring_y - 10;
 
 void section_balloons() {
     // bar floor(8/4) = 2 at (215, 200), by (10, 10), to 240
@@ -134,8 +137,8 @@ void section_balloons() {
     text_pair_centered(8, "%%u%%c%%u", 20, 235, 211, 0);   // x + 15 + 20
     sym_leader_bubble_right(2, stir_x, stir_y, 240, stir_y, 240, stir_y);
     text_triple_right(10, "%%c", 8, "@", 200, 245, stir_y + 1, 0);
-    sym_leader_bubble_right(3, ring_x, ring_y, 240, ring_y, 240, ring_y);
-    text_triple_right(2, "%%c", 10, "@", 2000, 245, ring_y + 1, 0);
+    sym_leader_bubble_right(3, ring_x, ring_y, ring_x + 10, ring_ye, 240, ring_ye);
+    text_triple_right(2, "%%c", 10, "@", 2000, 245, ring_ye + 1, 0);
 }
 
 // Square cage of four bolts at 200 -+ 7.5; balloons end at 200 + 20 + 30.
@@ -194,12 +197,12 @@ TEST_F(ViewColumnSection, RockHighColumnCountsItsRingsOverTheExposedHeight) {
     g_type_settings.ring_bar_spacing = 1000;   // 2900 / 1000 + 0.999 = 3.899: 3
     std::string out = capture([] { view_column_section(200, 200, 20); });
     EXPECT_TRUE(has(out, capture([] {
-        text_triple_right(3, "%%c", 10, "@", 1000, 245, ring_y + 1, 0);
+        text_triple_right(3, "%%c", 10, "@", 1000, 245, ring_ye + 1, 0);
     })));
     g_foundation.drawing_kind = DRAWING_KIND_FULL_DUG;   // 3410 / 1000 + 1: 4
     out = capture([] { view_column_section(200, 200, 20); });
     EXPECT_TRUE(has(out, capture([] {
-        text_triple_right(4, "%%c", 10, "@", 1000, 245, ring_y + 1, 0);
+        text_triple_right(4, "%%c", 10, "@", 1000, 245, ring_ye + 1, 0);
     })));
 }
 
@@ -222,9 +225,20 @@ TEST_F(ViewColumnSection, SheetSize3BalloonsWithoutLabels) {
         section_bars();
         sym_leader_bubble_right(1, 215, 200, 225, 200, 225, 200);   // to x + 0.625 D
         sym_leader_bubble_right(2, stir_x, stir_y, 225, stir_y, 225, stir_y);
-        sym_leader_bubble_right(3, ring_x, ring_y, 225, ring_y, 225, ring_y);
+        sym_leader_bubble_right(3, ring_x, ring_y, ring_x + 10, ring_ye, 225, ring_ye);
     });
     EXPECT_EQ(capture([] { view_column_section_rebar(200, 200, 20); }), expected);
+}
+
+// A column drawn 62 wide (1240 at 1:20) keeps both leaders straight: rb =
+// 26, the ring from (200 + 25 sin 30, 200 - 25 cos 30) lies 8.2 below the
+// stirrup's point (200 + 27 sin 60, 200 - 27 cos 60).
+TEST_F(ViewColumnSection, WideColumnKeepsTheRingLeaderStraight) {
+    g_foundation.cylinder_dia = 1240;
+    g_scaled.cylinder_dia = 62;
+    std::string out = capture([] { view_column_section_rebar(200, 200, 20); });
+    const double rx = 200 + 25 * std::sin(0.5234), ry = 200 - 25 * std::cos(0.5234);
+    EXPECT_TRUE(has(out, capture([&] { sym_leader_bubble_right(3, rx, ry, 262, ry, 262, ry); })));
 }
 
 TEST_F(ViewColumnSection, BarBalloonStartsAtBarQuarterCount) {
@@ -247,8 +261,8 @@ TEST_F(ViewColumnSection, BarBalloonStartsAtBarQuarterCount) {
         dxf_donut(200, 200, 28, 29);
         sym_leader_bubble_right(2, stir_x, stir_y, 240, stir_y, 240, stir_y);
         text_triple_right(10, "%%c", 8, "@", 200, 245, stir_y + 1, 0);
-        sym_leader_bubble_right(3, ring_x, ring_y, 240, ring_y, 240, ring_y);
-        text_triple_right(2, "%%c", 10, "@", 2000, 245, ring_y + 1, 0);
+        sym_leader_bubble_right(3, ring_x, ring_y, ring_x + 10, ring_ye, 240, ring_ye);
+        text_triple_right(2, "%%c", 10, "@", 2000, 245, ring_ye + 1, 0);
     });
     EXPECT_EQ(capture([] { view_column_section_rebar(200, 200, 20); }), expected);
 }
@@ -330,10 +344,11 @@ TEST_F(ViewColumnSection, CornerBoltSectionEveryEntity) {
                                228.67766952965675, 142, 228.67766952965675);
         dxf_line(220, 224, 192.32233047032938, 228.67766952965675);
         text_pair_centered(8, "%%c", 20, 147, 229.67766952965675, 0);
-        // stirrups from 2.5 x 45 degrees: 10 + 3 spaces
+        // stirrups from 2.5 x 45 degrees: the bill's 10 + 2 of a column
+        // without anchor bolts (three at 50 mm at the top)
         sym_leader_bubble_left(2, 195.97913215470328, 209.5670858091197, 142, 209.5670858091197,
                                142, 209.5670858091197);
-        text_triple_centered(13, "%%c", 8, "@", 200, 162, 209.5670858091197, 0);
+        text_triple_centered(12, "%%c", 8, "@", 200, 162, 209.5670858091197, 0);
         // inner rings: floor(3410 / 2000) = 1
         sym_leader_bubble_left(3, 203.73408769448372, 182.31966053748232, 142,
                                182.31966053748232, 142, 182.31966053748232);
@@ -350,6 +365,7 @@ TEST_F(ViewColumnSection, CornerBoltSectionEveryEntity) {
         dxf_line(290, 160, 220, 160);
         dxf_line(290, 240, 220, 240);
     });
+    g_type_settings.bolt_option = 2;   // the sheet that draws this section
     EXPECT_EQ(capture([] { view_column_section_corner_bolts(200, 200, 20); }), expected);
     EXPECT_DOUBLE_EQ(g_scaled.cylinder_dia, 60);
     EXPECT_DOUBLE_EQ(g_scaled.bolt_spacing, 22.5);

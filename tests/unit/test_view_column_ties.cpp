@@ -66,6 +66,8 @@ void small_section(double w, double n) {
     g_foundation.column_bar_dia = 20;
     g_foundation.column_steel_kind = 335;
     g_foundation.drawing_kind = DRAWING_KIND_SLAB_COLUMN;
+    g_foundation.step_count = 1;
+    // m = 10 on a slab base: 9 stirrups (and ties) drawn in the elevation
     g_rebar.stirrup_spaces = 10;
     g_rebar.stirrup_dia = 8;
     g_rebar.stirrup_pitch = 200;
@@ -218,12 +220,12 @@ TEST_F(ViewColumnTies, CrossSectionEveryEntity) {
         sym_leader_bubble_right(1, 114.5, 114.5, 151, 114.5, 151, 114.5);
         text_pair_right_horizontal(8, "%%u%%c%%u", 20, 149, 114.5);   // 4(3 - 1)
         sym_leader_bubble_right(3, 114.5, 100, 151, 100, 151, 100);
-        text_triple_right(11, "%%c", 8, "@", 200, 148, 101, 0);       // m + 1
+        text_triple_right(9, "%%c", 8, "@", 200, 148, 101, 0);
         sym_leader_bubble_right(4, 114.5, 85.5, 151, 85.5, 151, 85.5);
-        text_triple_right(10, "%%c", 8, "@", 200, 148, 86.5, 0);
+        text_triple_right(9, "%%c", 8, "@", 200, 148, 86.5, 0);
     }));
     EXPECT_TRUE(has(out, "  1\n8%%u%%c%%u20\n"));
-    EXPECT_TRUE(has(out, "  1\n11%%c8@200\n"));
+    EXPECT_TRUE(has(out, "  1\n9%%c8@200\n"));
 }
 
 TEST_F(ViewColumnTies, CompactSheetInclinedSplitBarsNoLabels) {
@@ -252,11 +254,11 @@ TEST_F(ViewColumnTies, NineBarsAddTheSecondTieBalloon) {
         sym_leader_bubble_right(2, 120, 115, 156.5, 115, 156.5, 115);
         text_pair_right_horizontal(28, "%%u%%c%%u", 20, 154.5, 115);   // 4(9 - 2)
         sym_leader_bubble_right(3, 120, 110, 156.5, 110, 156.5, 110);
-        text_triple_right(11, "%%c", 8, "@", 200, 153.5, 111, 0);
+        text_triple_right(9, "%%c", 8, "@", 200, 153.5, 111, 0);
         sym_leader_bubble_right(4, 120, 105, 156.5, 105, 156.5, 105);
-        text_triple_right(10, "%%c", 8, "@", 200, 153.5, 106, 0);
+        text_triple_right(9, "%%c", 8, "@", 200, 153.5, 106, 0);
         sym_leader_bubble_right(5, 120, 100, 156.5, 100, 156.5, 100);
-        text_triple_right(10, "%%c", 8, "@", 200, 153.5, 101, 0);
+        text_triple_right(9, "%%c", 8, "@", 200, 153.5, 101, 0);
     })));
 }
 
@@ -301,7 +303,7 @@ TEST_F(ViewColumnTiesDrawing, SectionWithTiesPassesTheIndependentAudit) {
     dxf_end_section();
     dxf_close();
     DxfAuditOptions opt;
-    opt.texts = {"32%%u%%c%%u20", "11%%c8@200", "10%%c8@200"};
+    opt.texts = {"32%%u%%c%%u20", "9%%c8@200"};
     DxfAudit a = dxf_audit(h_host(root_, "D:\\jobs\\C1.dxf"), opt);
     EXPECT_TRUE(a.passed) << a.output;
 }

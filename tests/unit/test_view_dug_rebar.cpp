@@ -339,8 +339,9 @@ void full_column_expected(int bars_case) {
     dxf_line(100, 198, 108.8, 198);
     dxf_line(100, 202, 108.8, 202);
     for (double ys : {205.8, 209.6, 213.4, 217.2, 221.0, 224.8}) dxf_line(100, ys, 108.8, ys);
-    // rings every 4 from 255 while 200 i <= 3000 + 200 + 500 - 90: i = 0..18
-    for (int i = 0; i <= 18; ++i) dxf_line_dashed(100, 255 - 4 * i, 108.8, 255 - 4 * i);
+    // rings every 4 from 255 while 200 i <= 3000 + 200 + 500 - 90: i = 0..18,
+    // of which those above the bars' foot at 188 are drawn: i = 0..16 (191)
+    for (int i = 0; i <= 16; ++i) dxf_line_dashed(100, 255 - 4 * i, 108.8, 255 - 4 * i);
     double x2 = 108 - q;
     sym_leader_bubble_right(7, x2, 255, x2, 258, 132, 258);   // 0.8 B = 32
     text_prefixed_pair_right("%%c", 8, "@", 200, 127, 258, 0);
@@ -544,9 +545,10 @@ void section_expected() {
     // upper stirrups from (184, 272) up 6 and left to 184 - 35 - 10
     sym_leader_bubble_left(6, 184, 272, 184, 278, 139, 278);
     text_triple_right(3, "%%c", 8, "@", 50, 157, 278, 0);
-    // lower stirrups at yh = 272 - 85
+    // lower stirrups at yh = 272 - 85: the rest of the bill's 9 + 2 (no
+    // anchor bolts) after the three at the top
     sym_leader_straight_bubble_left(6, 184, 187, 137, 187);
-    text_triple_right(10, "%%c", 8, "@", 200, 155, 187, 0);
+    text_triple_right(8, "%%c", 8, "@", 200, 155, 187, 0);
     // rings: (3520 - 90) / 200 -> 17
     sym_leader_straight_bubble_right(7, 216, 187, 261, 187);
     text_triple_right(17, "%%c", 8, "@", 200, 261, 187, 0);
@@ -559,6 +561,7 @@ TEST(ViewFullDugSection, EveryEntity) {
     g_foundation.base_dia = 2800;
     g_foundation.frustum_height = 320;
     g_foundation.column_bar_dia = 20;
+    g_type_settings.bolt_option = 2;   // the sheet that draws this section
     EXPECT_EQ(capture([] { view_full_dug_section(200, 100); }), capture(section_expected));
     EXPECT_DOUBLE_EQ(g_foundation.cylinder_height, 3000);
     EXPECT_DOUBLE_EQ(g_scaled.column_width, 70);

@@ -169,7 +169,8 @@ void thin_gravel_ring() {
     dxf_circle(251.5, 199.52, 0.15);
     dxf_circle(254.5, 199.22, 0.1);
     dxf_circle(257.5, 201.22, 0.1);
-    dim_vertical_ext_right(50, 120, 200, 120, 197.92);
+    // gravel band 2.08 deep: its number written below it, clear of the marks
+    dim_vertical_ext_right_text_below(50, 120, 197.92, 120, 200);
     dim_vertical_ext_right_text_above(150, 120, 200, 120, 202.08);
 }
 
@@ -277,6 +278,20 @@ TEST_F(ViewRockColumn, HighColumnThinLayerGravelBandEveryEntity) {
     EXPECT_TRUE(has(out, "  1\n11%%c10@300\n"));
 }
 
+// The high column's program sets no ring height (0) and no gravel band: its
+// thin layer of 0 gets no "0" dimension beside the ring.
+TEST_F(ViewRockColumn, ThinLayerWithoutRingHeightIsNotDimensioned) {
+    g_foundation.protect_layer = 0;
+    g_type_settings.ring_concrete_height = 0;
+    g_type_settings.ring_gravel_height = 0;
+    std::string out = capture([] { view_rock_column(200, 200, 20); });
+    EXPECT_FALSE(has(out, capture([] { dim_vertical_ext_right_text_above(0, 120, 200, 120, 202.08); })));
+    EXPECT_EQ(out.find("  1\n0\n"), std::string::npos);
+    g_type_settings.ring_concrete_height = 150;
+    out = capture([] { view_rock_column(200, 200, 20); });
+    EXPECT_TRUE(has(out, capture([] { dim_vertical_ext_right_text_above(150, 120, 200, 120, 202.08); })));
+}
+
 TEST_F(ViewRockColumn, ThickLayerAutomaticCapSixteenBars) {
     g_foundation.protect_layer = 100;   // pl = 5, hr = 60/20 = 3
     g_foundation.column_bars_per_side = 16;
@@ -323,7 +338,8 @@ TEST_F(ViewRockColumn, ThickLayerAutomaticCapSixteenBars) {
         dxf_circle(259.5, 200.3, 0.1);
         dxf_circle(241, 199.5, 0.1);
         dim_vertical_ext_right_text_above(60, 120, 200, 120, 203);
-        dim_vertical_ext_right(100, 120, 200, 120, 195);
+        // the protective layer, 5 deep, written below it
+        dim_vertical_ext_right_text_below(100, 120, 195, 120, 200);
     })));
     EXPECT_TRUE(has(out, capture([] { dxf_text_width(250 + k, 202 + k, 3, 0, "C15 混凝土", 0.8); })));
     EXPECT_TRUE(has(out, capture([] {

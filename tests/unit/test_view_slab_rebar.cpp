@@ -426,6 +426,132 @@ TEST_F(ViewSlabRebar, ScaleNotPositiveIsRefused) {
 
 // ---- One drawing audited independently -------------------------------------
 
+// Erection-bar sketch on the two-step slab of two_step_foundation(): plate
+// bars 14, cover 50, bottom cover 70, second step 400 high; erection bars
+// of 12 with legs of 300, item 12.
+//   Z shape: vertical leg 400 - 2 x 50 - 3 x 14 - 0.5 x 12 = 252 (the
+//   bill's h), frame: 400 - 50 - 70 - 3 x 14 - 12 = 226 (the bill's leg
+//   height o - 3p - e).
+void erection_settings(int shape) {
+    g_type_settings.erection_bar_shape = shape;
+    g_type_settings.erection_bar_leg = 300;
+    g_type_settings.erection_bar_dia = 12;
+    g_bom_flags.erection_bars = 1;
+}
+
+TEST_F(ViewSlabRebar, ErectionBarZOnTheLargeSheetEveryEntity) {
+    // a, c, d = 20, 15, 10 at (500, 100): upper leg 540..560 at 115; the
+    // slope from (540, 115) through the hook (530, 100) runs 10 left for
+    // every 15 down; at 70, 45 lower, x = 540 - 30 = 510; lower leg 510..490
+    // at 70.  The vertical dimension stands 13 left of x 490.
+    erection_settings(1);
+    g_control_settings.sheet_size = 2;
+    std::string expected = capture([] {
+        dxf_wide_line(540, 115, 560, 115, 0.5);
+        dxf_wide_line(540, 115, 510, 70, 0.5);
+        dxf_wide_line(510, 70, 490, 70, 0.5);
+        dxf_circle(530, 100, 1);
+        dim_horizontal_ext_down(100, 540, 128, 560, 128);
+        dim_horizontal_ext_up(100, 490, 57, 510, 57);
+        dim_vertical_ext_right(252, 477, 70, 477, 115);
+        dxf_wide_line(525, 65, 555, 65, 0.25);
+        dxf_text_centered_width(541, 67, 5, 0, "12号钢筋", 8, 0.8);
+        dxf_text(533, 56, 5, 0, "（拉）");
+    });
+    EXPECT_EQ(capture([] { view_slab_rebar_marks(500, 100); }), expected);
+}
+
+TEST_F(ViewSlabRebar, ErectionBarZOnTheA3SheetEveryEntity) {
+    // a, c, d = 15, 10, 6 at (225, 245) for the compression foundation of a
+    // single-step slab 500 high: the slope from (255, 255) through the hook
+    // (255, 245) is upright down to 219; lower leg 255..240.  Vertical leg
+    // 500 - 100 - 42 - 6 = 352.
+    one_step_foundation();
+    erection_settings(1);
+    g_control_settings.sheet_size = 3;
+    g_foundation.load_kind = 2;
+    g_bom_refs.erection_bars = 9;
+    std::string expected = capture([] {
+        dxf_wide_line(255, 255, 270, 255, 0.5);
+        dxf_wide_line(255, 255, 255, 219, 0.5);
+        dxf_wide_line(255, 219, 240, 219, 0.5);
+        dxf_circle(255, 245, 1);
+        dim_horizontal_ext_down(100, 255, 268, 270, 268);
+        dim_horizontal_ext_up(100, 240, 206, 255, 206);
+        dim_vertical_ext_right(352, 227, 219, 227, 255);
+        dxf_wide_line(250, 210, 280, 210, 0.25);
+        dxf_text_centered_width(266, 212, 5, 0, "9号钢筋", 7, 0.8);
+        dxf_text(258, 201, 5, 0, "（压）");
+    });
+    EXPECT_EQ(capture([] { view_slab_rebar_marks(225, 245); }), expected);
+    // an ordinary sheet (load kind 0) names neither foundation
+    g_foundation.load_kind = 0;
+    std::string plain = capture([] { view_slab_rebar_marks(225, 245); });
+    EXPECT_EQ(plain.find(capture([] { dxf_text(258, 201, 5, 0, "（压）"); })), std::string::npos);
+    EXPECT_EQ(count_of(plain, "TEXT"), count_of(expected, "TEXT") - 1);
+}
+
+// The frame at (475, 110): welded 15 x 20 with the weld dot on its left
+// side, tied at 515..535 with the cross bars lapped 2 past the legs.
+std::string erection_frame_expected() {
+    return capture([] {
+        dxf_wide_line(475, 110, 490, 110, 0.5);
+        dxf_wide_line(490, 110, 490, 130, 0.5);
+        dxf_wide_line(490, 130, 475, 130, 0.5);
+        dxf_wide_line(475, 130, 475, 110, 0.5);
+        dxf_donut(475, 120, 0, 1.5);
+        dxf_line(475, 120, 465, 120);
+        dxf_text(469, 120.5, 3, 0, "焊接");
+        dim_horizontal_ext_up(300, 475, 97, 490, 97);
+        dim_vertical_ext_left(226, 500, 110, 500, 130);
+        dxf_wide_line(515, 110, 515, 130, 0.5);
+        dxf_wide_line(535, 110, 535, 130, 0.5);
+        dxf_wide_line(513, 112, 537, 112, 0.5);
+        dxf_wide_line(513, 128, 537, 128, 0.5);
+        dxf_line(514, 111, 516, 113);
+        dxf_line(534, 111, 536, 113);
+        dxf_line(514, 127, 516, 129);
+        dxf_line(534, 127, 536, 129);
+        dxf_line(535, 120, 546, 120);
+        dxf_text(540, 120.5, 3, 0, "绑扎");
+        dxf_wide_line(495, 90, 525, 90, 0.25);
+        dxf_text_centered_width(510, 92, 5, 0, "12号钢筋", 8, 0.8);
+    });
+}
+
+TEST_F(ViewSlabRebar, ErectionBarFrameEveryEntityOnBothSheets) {
+    erection_settings(2);
+    for (int sheet : {2, 3}) {
+        SCOPED_TRACE(sheet);
+        g_control_settings.sheet_size = sheet;
+        EXPECT_EQ(capture([] { view_slab_rebar_marks(475, 110); }), erection_frame_expected());
+    }
+}
+
+TEST_F(ViewSlabRebar, ErectionBarFrameOfASingleStepSlab) {
+    // clear height 500 - 2 x 50 = 400 between the mats: leg 400 - 42 - 12
+    one_step_foundation();
+    erection_settings(2);
+    std::string out = capture([] { view_slab_rebar_marks(475, 110); });
+    EXPECT_NE(out.find(capture([] { dim_vertical_ext_left(346, 500, 110, 500, 130); })),
+              std::string::npos);
+}
+
+TEST_F(ViewSlabRebar, ErectionBarOfAnotherShapeDrawsNothing) {
+    for (int shape : {0, 3, -1}) {
+        erection_settings(shape);
+        EXPECT_EQ(capture([] { view_slab_rebar_marks(475, 110); }), "") << shape;
+    }
+}
+
+TEST_F(ViewSlabRebar, ErectionBarMissingFromTheBillIsNotSketched) {
+    // A slab of three steps lists no erection bars: no "0号钢筋".
+    erection_settings(1);
+    g_bom_flags.erection_bars = 0;
+    g_bom_refs.erection_bars = 0;
+    EXPECT_EQ(capture([] { view_slab_rebar_marks(475, 110); }), "");
+}
+
 class ViewSlabRebarDrawing : public testing::Test {
 protected:
     void SetUp() override {
@@ -460,10 +586,15 @@ TEST_F(ViewSlabRebarDrawing, SlabViewsPassTheIndependentAudit) {
     bolt_detail_foundation();
     g_type_settings.column_top_option = 1;
     view_slab_bolt_incline_detail(450, 240, 50);
+    erection_settings(1);
+    view_slab_rebar_marks(500, 100);
+    erection_settings(2);
+    view_slab_rebar_marks(475, 250);
     dxf_end_section();
     dxf_close();
     DxfAuditOptions opt;
-    opt.texts = {h_utf8("配 筋 图"), h_utf8("火曲线"), "15.0%", "10.0%", "266", "366"};
+    opt.texts = {h_utf8("配 筋 图"), h_utf8("火曲线"), "15.0%", "10.0%", "266", "366",
+                 h_utf8("12号钢筋"), h_utf8("焊接"), h_utf8("绑扎")};
     DxfAudit a = dxf_audit(h_host(root_, "D:\\jobs\\S1.dxf"), opt);
     EXPECT_TRUE(a.passed) << a.output;
 }

@@ -210,7 +210,7 @@ TEST_F(StepDims, PlanLeftIsTheGroupTurnedWithItsThreeDifferences) {
         dim_mark_ext_right_two_rows(60, 76);
         dim_mark_ext_right(60, 94);
         dim_mark_ext_right(60, 86);
-        dxf_line(50, 76, 50, 126);  // the outer row runs 2 past its upper end
+        dxf_line(50, 76, 50, 124);  // the outer row spans the base, as below
         dxf_line(60, 76, 60, 124);
         text_number_centered(2400, 90, 49, 100);
         text_number_centered(600, 90, 59, 100);
@@ -230,7 +230,7 @@ TEST_F(StepDims, PlanLeftIsTheGroupTurnedWithItsThreeDifferences) {
         dim_mark_ext_right(60, 100);
         dim_mark_ext_right_two_rows(60, 76);
         dim_mark_ext_right(60, 100);
-        dxf_line(50, 76, 50, 126);
+        dxf_line(50, 76, 50, 124);
         dxf_line(60, 76, 60, 124);
         text_number_centered(2401, 90, 49, 100);
         text_number_centered(1400, 90, 59, 100);  // 600 + 2 x 400
@@ -363,6 +363,39 @@ TEST_F(StepDims, ColumnTopBoltSquare) {
     std::string got = capture([] { view_dim_column_top(100, 100); });
     EXPECT_NE(got.find(capture([&] { dxf_line(89 - k2, 59 - k2, 59 - k2, 89 - k2); })),
               std::string::npos);
+}
+
+// A rectangular column 600 x 400 with bolts 300 x 200 at 1:10: the right
+// group stands 3 beyond the right face, 100 + 30 + 3 = 133, and its upper
+// half-spacing text 1 past the upper bolt row, 100 + 10 + 1 = 111.
+TEST_F(StepDims, ColumnTopRectangularBolts) {
+    g_anchor_bolt.bolt_spacing = 300;
+    g_scaled.bolt_spacing = 30;
+    g_scaled.bolt_spacing_y = 20;
+    g_scaled.column_width = 60;
+    g_scaled.column_width_y = 40;
+    g_foundation.drawing_kind = DRAWING_KIND_SLAB_COLUMN;
+    const double k = 5.657708628005658;
+    std::string expected = capture([&] {
+        dim_mark_ext_down(85, 122);
+        dim_mark_ext_down(115, 122);
+        dim_tick_slash(100, 122);
+        dxf_line(85, 122, 115, 122);
+        text_number_right(150, 0, 84, 121);
+        text_number_left(150, 0, 116, 121);
+        dim_mark_ext_left(133, 90);
+        dim_mark_ext_left(133, 110);
+        dim_tick_backslash(133, 100);
+        dxf_line(133, 90, 133, 110);
+        text_number_right(150, 90, 134, 89);
+        text_number_left(150, 90, 134, 111);
+        // m = 20: P1 = (100 - 15 + 4 - 20 - k, 100 + 10 + 4 - 20 - k), P2 = P1 + (30, -20)
+        dim_mark_diagonal_ne(69 - k, 94 - k);
+        dim_mark_diagonal_ne(99 - k, 74 - k);
+        dxf_line(99 - k, 74 - k, 69 - k, 94 - k);
+        text_number_centered(424, -45, 85 - k, 84.5 - k);
+    });
+    EXPECT_EQ(capture([] { view_dim_column_top(100, 100); }), expected);
 }
 
 TEST_F(StepDims, ColumnTopAltAboutTheCornerPoint) {

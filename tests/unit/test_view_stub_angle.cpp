@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drawing/bom/bom.h"
+#include "drawing/bom/items.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/types/foundation.h"
@@ -246,22 +247,30 @@ TEST_F(StubAngle, RowCodeTwoReadsTheGaugeTableAndStaggersTheLines) {
     EXPECT_EQ(texts_of(out, "2x60"), 1u);
 }
 
-// Connection form 3: L = 1.5 d + (n/2) 8 d + b + 15 + extension + 0.5, and 5
-// more from t = 15: 30 + 640 + 100 + 15 + 500.5 = 1285.5.
+// Connection form 3: L = extension + b + (n/2) 8 d + 1.5 d + 15, and 5 more
+// above 15 thick, as the bill's row j1 has it: 500 + 100 + 640 + 30 + 15 =
+// 1285; with two rows (n/4) 500 + 100 + 320 + 30 + 15 = 965.  The detail
+// prints the bill's number, also for an angle exactly 15 thick.
 TEST_F(StubAngle, FormThreeLengthFromTheRods) {
     g_inserted_angle.connection_form = 3;
     struct Row {
         double t, rows;
         const char* L;
         const char* cast_in;
-    } rows[] = {{14.9, 1, "1285", "785"}, {15, 1, "1290", "790"},
-                {15, 2, "970", "470"},    {15, 3, "2650", "2150"}};
+        double bill;  // the bill's whole length, 0: not cut to the rods
+    } rows[] = {{14.9, 1, "1285", "785", 1285}, {15, 1, "1285", "785", 1285},
+                {16, 1, "1290", "790", 1290},   {15, 2, "965", "465", 965},
+                {16, 2, "970", "470", 970},     {15, 3, "2650", "2150", 0}};
     for (const Row& r : rows) {
         g_inserted_angle.thickness = r.t;
         g_inserted_angle.anchor_rows = r.rows;
         std::string out = capture([] { view_stub_angle(100, 100, 10); });
         EXPECT_EQ(texts_of(out, r.L), 1u) << r.t << " " << r.rows;
         EXPECT_EQ(texts_of(out, r.cast_in), 1u) << r.t << " " << r.rows;
+        if (r.bill > 0) {
+            bom_item_inserted_angle(1);
+            EXPECT_EQ(g_bom_table.length[1], r.bill) << r.t << " " << r.rows;
+        }
     }
 }
 
@@ -352,6 +361,29 @@ TEST_F(StubAngle, SectionOutlineAndRodProjection) {
     out = capture([] { view_angle_section(50, 60, 10); });
     EXPECT_EQ(texts_of(out, "96"), 2u);
     EXPECT_TRUE(holds(out, ptext(35, 76, 3, 0, "8")));   // weld at mid-leg (y + 5), one row
+}
+
+// The left letter of the section mark B-B stands left of its stroke, clear
+// of the top anchoring-rod mark (8 rods).
+TEST_F(StubAngle, LeftSectionLetterClearsTheRods) {
+    std::string out = capture([] { view_stub_bolts_on_plate(100, 100, 10); });
+    auto has = [&](const std::function<void()>& w) { return out.find(capture(w)) != std::string::npos; };
+    EXPECT_TRUE(has([] { dxf_text_centered(83.5, 93, 3, -5, "B", 1); }));
+    EXPECT_FALSE(has([] { dxf_text_centered(89, 93, 3, -5, "B", 1); }));
+}
+
+// Weld hatching of the locating plate at (100, 100): 11 strokes 1.7 apart on
+// both inner edges; the last one on the lower edge starts at 92 + 17 = 109
+// and ends at 109.87, on the plate (its edge at 100 + 130/12 = 110.83).
+TEST_F(StubAngle, LocatingPlateHatchStaysOnThePlate) {
+    std::string out = capture([] { view_locating_plate(100, 100, 7); });
+    const double hs = 0.8666666666666666;
+    for (int i = 0; i < 11; i++) {
+        double hx = 100 - 8 + i * 0.17 * 10, hy = 100 + 9.75 - i * 0.17 * 10;
+        EXPECT_TRUE(holds(out, line(91, hy, 91 + hs, hy - hs))) << i;
+        EXPECT_TRUE(holds(out, line(hx, 90.25, hx + hs, 90.25 + hs))) << i;
+    }
+    EXPECT_LT(100 - 8 + 10 * 1.7 + hs, 100 + 10.833333333333332);
 }
 
 TEST_F(StubAngle, LocatingPlateHoleText) {

@@ -19,8 +19,11 @@
 #include <vector>
 
 #include "drawing/bom/bom.h"
+#include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
+#include "drawing/frame/symbols.h"
+#include "drawing/frame/texts.h"
 #include "drawing/types/foundation.h"
 #include "drawing/views/stub_angle.h"
 #include "drawing/views/tower_leg.h"
@@ -218,6 +221,63 @@ TEST_F(TowerLeg, FrontViewTexts) {
         EXPECT_GE(texts_of(out, t), 1u) << t;
     EXPECT_EQ(texts_of(out, "-10"), 2u);
     EXPECT_EQ(texts_of(out, "B"), 2u);
+}
+
+// Labels and dimensions of the front view that measure what they name and
+// do not overprint, at (100, 200) with s = 16 and no slope: X = 60, Y = 140,
+// W = 360/10 = 36, H = 45, b_d = 14, L = 2400/24 = 100, lower end of the
+// angle d2 = 60/16 = 3.75, end distance 30/16 = 1.875.
+TEST_F(TowerLeg, FrontViewWeldsBoltDimensionsAndLabelsInPlace) {
+    std::string out = capture([] { view_leg_front(100, 200, 16); });
+    auto has = [&](const std::function<void()>& w) { return out.find(capture(w)) != std::string::npos; };
+    // weld strokes across the plate width: 42 + 3.6 j on the lower end's line
+    for (int j = 1; j <= 10; j++)
+        EXPECT_TRUE(holds(out, line(42 + 3.6 * j, 143.75, 42 + 3.6 * j, 144.75))) << j;
+    EXPECT_FALSE(holds(out, line(42 + 4.5, 143.75, 42 + 4.5, 144.75)));
+    // end distance from the top end (240) down to the first hole (238.125),
+    // then the group of 5 pitches of 4 below it
+    EXPECT_TRUE(has([] {
+        dim_inclined_along_right(67, 238.125, 7, 1.875, 30, 0);
+        dim_inclined_along_right(67, 218.125, 7, 20, 0, 0);
+    }));
+    // "焊接" led down to the right from (68, 170); "2" straight out from the
+    // plate edge (78, 170)
+    EXPECT_TRUE(has([] { sym_leader_text_from_bend("焊接", 68, 170, 88, 160, 94, 160); }));
+    EXPECT_TRUE(has([] { sym_leader_bubble_angled("2", 0, 78, 170, 90, 170, 90, 170); }));
+    // "-10" of balloon 3 right-aligned 1 left of its bubble (centre 4 along
+    // 225 degrees from the leader end (38, 145)); of balloon 4 at
+    // (60 + 12 + 17, 140 + 11.25 - 10)
+    const double r = 4 * std::sqrt(0.5);
+    EXPECT_TRUE(has([&] {
+        sym_leader_bubble_angled("3", 225, 48, 155, 38, 145, 38, 145);
+        dxf_text_right_width(38 - r - 5, 145 - r - 1.25, 2.5, 0, "-10", 3, 0.8);
+    }));
+    EXPECT_TRUE(has([] { text_prefixed_number("-", 10, 89, 141.25); }));
+}
+
+// Side view with a side slope of 0.1: a point h higher lies h / 10 further
+// left.  The first anchoring hole at L/3 + 3 = 36.33 lies at 60 - 3.633.
+TEST_F(TowerLeg, SideViewDiagonalLeaderAndBalloonsFollowTheMirroredLeg) {
+    g_inserted_angle.side_slope = 0.1;
+    std::string out = capture([] { view_leg_side(100, 200, 16); });
+    auto has = [&](const std::function<void()>& w) { return out.find(capture(w)) != std::string::npos; };
+    const double xa = 60 + (100.0 / 3 + 3) * -0.1, ya = 140 + 100.0 / 3 + 3;
+    // the diagonal member leaves to the left, L/4 = 25, and its leader
+    // starts at its end
+    EXPECT_TRUE(has([&] { dxf_line_center(xa, ya, xa - 25, ya + 30); }));
+    EXPECT_TRUE(has([&] {
+        sym_leader_text_from_end("侧面塔腿斜材钉线", xa - 25, ya + 30, xa - 30, ya + 35, xa - 60,
+                                 ya + 35);
+    }));
+    // "1" from the toe at 0.8 L: 60 + 7 - 80 x 0.1 = 59
+    EXPECT_TRUE(has([] { sym_leader_bubble_angled("1", 0, 59, 220, 64, 220, 64, 220); }));
+    // "焊接" led down from (55, 162.5); "-10" of balloon 3 left of its bubble
+    EXPECT_TRUE(has([] { sym_leader_text_from_bend("焊接", 55, 162.5, 75, 152.5, 81, 152.5); }));
+    const double r = 4 * std::sqrt(0.5);
+    EXPECT_TRUE(has([&] {
+        sym_leader_bubble_angled("3", 225, 54, 155, 44, 145, 44, 145);
+        dxf_text_right_width(44 - r - 5, 145 - r - 1.25, 2.5, 0, "-10", 3, 0.8);
+    }));
 }
 
 // One anchoring hole: the group text is 0 "x" the pitch.

@@ -1,11 +1,13 @@
-// Platform layer: message boxes on standard error, Windows paths mapped onto
-// a folder tree, text-file helpers and the clock.
+// Platform layer on POSIX systems: message boxes on standard error, Windows
+// paths mapped onto a folder tree, GBK through iconv, the clock.
 #include "platform/plat.h"
+#include "platform/plat_internal.h"
 
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <csignal>
 #include <ctime>
 #include <dirent.h>
 #include <iconv.h>
@@ -67,6 +69,80 @@ std::string match_entry(const std::string& dir, const std::string& name) {
 
 // Splits a GBK Windows path into components at '\' and '/', stepping over
 // double-byte characters whose trail byte may be '\'.
+// A file is read-only when no write permission bit is set: the stand-in for
+// the read-only attribute, which binds administrators too (access(2) would
+// let root write anything).
+bool read_only(const std::string& host) {
+    struct stat st;
+    return stat(host.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Streams opened for writing, with the names they were opened by (for
+// messages about what is written to them).  A stream address reused by a
+// later open takes the new name.
+struct WrittenFile {
+    FILE* file;
+    std::string name;
+};
+std::vector<WrittenFile> g_written;
+
+std::string g_last_written;
+
+void remember_written(FILE* f, const char* name) {
+    g_last_written = name;
+    for (WrittenFile& w : g_written)
+        if (w.file == f) {
+            w.name = name;
+            return;
+        }
+    g_written.push_back(WrittenFile{f, name});
+}
+
+// Registered temporary files, as host names in fixed buffers so that the
+// signal handler can reach them without allocating.
+struct TempSlot {
+    volatile sig_atomic_t used;
+    char host[4096];
+};
+TempSlot g_temps[PLAT_MAX_TEMPS];
+
+void remove_temps() {
+    for (TempSlot& t : g_temps)
+        if (t.used) {
+            unlink(t.host);
+            t.used = 0;
+        }
+}
+
+void remove_temps_at_exit() { remove_temps(); }
+
+extern "C" void remove_temps_on_signal(int sig) {
+    // unlink, signal and raise are async-signal-safe.
+    for (TempSlot& t : g_temps)
+        if (t.used) unlink(t.host);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void install_temp_cleanup() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    std::atexit(remove_temps_at_exit);
+    const int sigs[] = {SIGINT, SIGTERM, SIGHUP};
+    for (int sig : sigs) {
+        struct sigaction sa;
+        std::memset(&sa, 0, sizeof sa);
+        sa.sa_handler = remove_temps_on_signal;
+        sigemptyset(&sa.sa_mask);
+        struct sigaction old;
+        // A signal that was ignored when the program started stays ignored.
+        if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &sa, nullptr);
+    }
+}
+
 std::vector<std::string> split_gbk(const char* p) {
     std::vector<std::string> parts;
     std::string cur;
@@ -95,32 +171,7 @@ std::string plat_gbk_to_utf8(const char* gbk) { return convert(gbk, "GBK", "UTF-
 std::string plat_utf8_to_gbk(const char* utf8) { return convert(utf8, "UTF-8", "GBK"); }
 
 int plat_message_box(const char* text, const char* caption, unsigned flags) {
-    const char* kind = (flags & PLAT_MB_YESNO) ? "question"
-                       : (flags & PLAT_MB_ICONINFORMATION) ? "info" : "notice";
-    std::string block = "[" + plat_gbk_to_utf8(caption ? caption : "") + "] " + kind + "\n" +
-                        plat_gbk_to_utf8(text ? text : "") + "\n";
-    fflush(stdout);
-    fputs(block.c_str(), stderr);
-    fflush(stderr);
-    if (!(flags & PLAT_MB_YESNO)) return PLAT_IDOK;
-    char line[256];
-    if (!fgets(line, sizeof line, stdin)) return PLAT_IDNO;
-    std::string a = line;
-    while (!a.empty() && (a.back() == '\n' || a.back() == '\r' || a.back() == ' ' || a.back() == '\t'))
-        a.pop_back();
-    size_t s = 0;
-    while (s < a.size() && (a[s] == ' ' || a[s] == '\t')) ++s;
-    a = a.substr(s);
-    if (strcasecmp(a.c_str(), "y") == 0 || strcasecmp(a.c_str(), "yes") == 0 || a == "是")
-        return PLAT_IDYES;
-    // The answer may come in UTF-8 from a terminal: "是" is E6 98 AF.
-    if (a == "\xE6\x98\xAF") return PLAT_IDYES;
-    return PLAT_IDNO;
-}
-
-void plat_fatal(const char* text, const char* caption) {
-    plat_message_box(text, caption, PLAT_MB_OK | PLAT_MB_ICONINFORMATION);
-    exit(1);
+    return plat_box_to_stderr(text, caption, flags);
 }
 
 std::string plat_host_path(const char* path) {
@@ -218,18 +269,26 @@ FILE* plat_fopen(const char* path, const char* mode) {
         errno = EISDIR;
         return nullptr;
     }
+    bool writing = std::strpbrk(mode, "wa+") != nullptr;
+    if (writing && read_only(host)) {
+        errno = EACCES;
+        return nullptr;
+    }
     // Rewriting a file from its start: the file system would write the old
     // file's truncation through at once (ext4 does so to guard against a
     // lost rewrite), which costs more than the whole run.  A writable file
     // of our own is removed instead and created anew with its mode; the
     // content is the same either way.
+    FILE* f = nullptr;
     if (mode[0] == 'w' && plain_own_file(host, &st) && access(host.c_str(), W_OK) == 0 &&
         unlink(host.c_str()) == 0) {
-        FILE* f = fopen(host.c_str(), mode);
+        f = fopen(host.c_str(), mode);
         if (f) fchmod(fileno(f), st.st_mode & 07777);
-        return f;
+    } else {
+        f = fopen(host.c_str(), mode);
     }
-    return fopen(host.c_str(), mode);
+    if (f && writing) remember_written(f, path);
+    return f;
 }
 
 int plat_remove(const char* path) { return remove(plat_host_path(path).c_str()); }
@@ -259,37 +318,41 @@ int plat_rename(const char* from, const char* to) {
 
 bool plat_file_exists(const char* path) { return path_exists(plat_host_path(path)); }
 
-int plat_fclose_written(FILE* f) {
-    if (!f) return -1;
-    int bad = fflush(f) != 0 || ferror(f);
-    if (fclose(f) != 0) bad = 1;
-    return bad;
+bool plat_file_read_only(const char* path) {
+    return path && *path && read_only(plat_host_path(path));
 }
 
-bool plat_read_line(FILE* f, char* buf, size_t size, bool* had_eol) {
-    if (had_eol) *had_eol = false;
-    if (size == 0) return false;
-    if (!fgets(buf, (int)size, f)) {
-        buf[0] = 0;
-        return false;
+bool plat_is_folder(const char* path) {
+    struct stat st;
+    return path && *path && stat(plat_host_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+const char* plat_written_name(FILE* f) {
+    if (!f) return g_last_written.empty() ? nullptr : g_last_written.c_str();
+    for (const WrittenFile& w : g_written)
+        if (w.file == f) return w.name.c_str();
+    return nullptr;
+}
+
+bool plat_temp_register(const char* path) {
+    std::string host = plat_host_path(path);
+    if (host.size() >= sizeof g_temps[0].host) return false;
+    for (TempSlot& t : g_temps)
+        if (t.used && host == t.host) return true;
+    for (TempSlot& t : g_temps) {
+        if (t.used) continue;
+        std::memcpy(t.host, host.c_str(), host.size() + 1);
+        t.used = 1;
+        install_temp_cleanup();
+        return true;
     }
-    size_t n = std::strlen(buf);
-    if (n > 0 && buf[n - 1] == '\n') {
-        buf[--n] = 0;
-        if (had_eol) *had_eol = true;
-        if (n > 0 && buf[n - 1] == '\r') buf[--n] = 0;
-    } else if (n > 0 && buf[n - 1] == '\r') {
-        // CR as the last byte the buffer could take: a CR LF line end split
-        // by the buffer, or a lone CR at the end of the file.
-        int c = fgetc(f);
-        if (c == '\n' || c == EOF) {
-            buf[--n] = 0;
-            if (had_eol) *had_eol = (c == '\n');
-        } else {
-            ungetc(c, f);
-        }
-    }
-    return true;
+    return false;
+}
+
+void plat_temp_unregister(const char* path) {
+    std::string host = plat_host_path(path);
+    for (TempSlot& t : g_temps)
+        if (t.used && host == t.host) t.used = 0;
 }
 
 std::string plat_join_args(int argc, char** argv) {
@@ -302,26 +365,11 @@ std::string plat_join_args(int argc, char** argv) {
 }
 
 void plat_now(struct tm* out) {
-    const char* sde = getenv("SOURCE_DATE_EPOCH");
-    if (sde && *sde) {
-        char* end = nullptr;
-        long long v = strtoll(sde, &end, 10);
-        if (end && *end == 0) {
-            time_t t = (time_t)v;
-            gmtime_r(&t, out);
-            return;
-        }
+    time_t t;
+    if (plat_fixed_epoch(&t)) {
+        gmtime_r(&t, out);
+        return;
     }
-    time_t t = time(nullptr);
+    t = time(nullptr);
     localtime_r(&t, out);
-}
-
-bool plat_copy_fit(char* dst, size_t size, const char* src) {
-    size_t n = std::strlen(src);
-    if (n + 1 > size) {
-        if (size) dst[0] = 0;
-        return false;
-    }
-    std::memcpy(dst, src, n + 1);
-    return true;
 }
