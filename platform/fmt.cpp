@@ -619,7 +619,13 @@ void format_to(Sink& out, const char* f, va_list ap) {
 
 const char* g_refusal_caption = "铁塔基础程序";
 
-bool word_char(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; }
+// Letters and digits as the C locale has them (the suite runs in it).
+bool alnum_c(unsigned char c) {
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
+char lower_c(char c) { return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c; }
+
+bool word_char(unsigned char c) { return alnum_c(c) || c == '_' || c == '.'; }
 
 [[noreturn]] void refuse_nonfinite(const char* file) {
     std::string text = "计算结果中有无效数值(非有限数)，不能写入文件";
@@ -646,14 +652,14 @@ void fmt_set_refusal_caption(const char* caption) { g_refusal_caption = caption;
 
 bool fmt_has_nonfinite(const char* text, size_t n) {
     for (size_t i = 0; i + 3 <= n; ++i) {
-        char a = (char)std::tolower((unsigned char)text[i]);
+        const char a = lower_c(text[i]);
         if (a != 'n' && a != 'i') continue;
-        char b = (char)std::tolower((unsigned char)text[i + 1]);
-        char c = (char)std::tolower((unsigned char)text[i + 2]);
+        const char b = lower_c(text[i + 1]);
+        const char c = lower_c(text[i + 2]);
         bool hit = (a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f');
         if (!hit) continue;
         if (i > 0 && word_char((unsigned char)text[i - 1])) continue;
-        if (i + 3 < n && std::isalnum((unsigned char)text[i + 3])) continue;
+        if (i + 3 < n && alnum_c((unsigned char)text[i + 3])) continue;
         return true;
     }
     return false;
