@@ -47,7 +47,6 @@ TEST_F(PlatFiles, RewritingKeepsTheNameAndTheMode) {
 }
 
 TEST_F(PlatFiles, AReadOnlyFileIsRefusedAndKept) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     h_write(dir + "/a.res", "kept\n");
     chmod((dir + "/a.res").c_str(), 0444);
     EXPECT_FALSE(write("C:\\TFD\\jobs\\a.res", "new\n"));
