@@ -208,7 +208,7 @@ void opti_out_printf(OptiOutFile* out, const char* format, ...) {
         out->file = nullptr;
         plat_fatal(g_kit_msg.c_str(), OPTI_FILE_CAPTION);
     }
-    fputs(buf, out->file);
+    fwrite(buf, 1, (size_t)n, out->file);
 }
 
 void opti_out_list(OptiOutFile* out, const char* item, const double* values, long n) {

@@ -108,7 +108,7 @@ TEST_F(DugChecks, UpliftTablesAreReadOncePerRun) {
     EXPECT_NEAR(table_uplift_coefficient(2, 4.0, 2.0), 0.35, 1e-8);
     table_reset();
     EXPECT_EXIT(table_uplift_coefficient(1, 0.8 * 2.0, 2.0), testing::ExitedWithCode(1),
-                "T_TableA1.txt");
+                "T_TableA1\\.txt");
 }
 
 TEST_F(DugChecks, UpliftPassesAndFailsAroundItsResistance) {
