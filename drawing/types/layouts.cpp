@@ -5,10 +5,10 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/sheet.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/bolt_plan_view.h"
 #include "drawing/types/column_section_view.h"
 #include "drawing/types/dug_rebar_views.h"
-#include "drawing/types/foundation.h"
 #include "drawing/types/placers.h"
 #include "drawing/types/rock_anchor_views.h"
 #include "drawing/types/slab_plan_view.h"
@@ -54,6 +54,33 @@ void end_sheet() {
     dxf_end_section();
     dxf_close();
     if (g_control_settings.write_overview_data != 0) bom_write_summaries();
+}
+
+// The placer and the two main views of a slab or stepped program.
+struct SlabViews {
+    void (*place)(double x, double y);
+    void (*rebar)(double x, double y, double s);
+    void (*plan)(double x, double y, double s);
+};
+
+// A tower's tension foundation (load kind 1) on the left of the lengthened
+// A2 sheet.
+void tension_sheet(const SlabViews& v) {
+    frame_draw_sheet(24, 35.0, 20.0);
+    v.place(891.0, 420.0);
+    v.rebar(131.0, 308.0, E());
+    v.plan(131.0, 146.0, E());
+    view_stub_elevation(451.0, 308.0, S());
+}
+
+// Its compression foundation (load kind 2) in a later run, to the right, on
+// the tension run's ground line (the caller adds the notes).
+void compression_sheet(const SlabViews& v) {
+    v.place(891.0, front_layout_namely_table_y());
+    v.rebar(291.0, front_layout_namely_view_y(), E());
+    v.plan(291.0, 146.0, E());
+    view_stub_elevation(611.0, 308.0, S());
+    view_plan_layout_slab(483.0, 128.0, D(), 50.0);
 }
 
 }  // namespace
@@ -218,18 +245,10 @@ void front_layout_slab_column() {
         view_stub_elevation(245.0, 135.0, S());
         view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 205.0 : 225.0, 245.0);
     } else if (kind == 1) {
-        frame_draw_sheet(24, 35.0, 20.0);
-        front_place_bom_slab_column(891.0, 420.0);
-        view_slab_rebar(131.0, 308.0, E());
-        view_plan_bolts(131.0, 146.0, E());
-        view_stub_elevation(451.0, 308.0, S());
+        tension_sheet({front_place_bom_slab_column, view_slab_rebar, view_plan_bolts});
         view_slab_rebar_marks(619.0, ring() ? 182.0 : 150.0);
     } else if (kind == 2) {
-        front_place_bom_slab_column(891.0, front_layout_namely_table_y());
-        view_slab_rebar(291.0, front_layout_namely_view_y(), E());
-        view_plan_bolts(291.0, 146.0, E());
-        view_stub_elevation(611.0, 308.0, S());
-        view_plan_layout_slab(483.0, 128.0, D(), 50.0);
+        compression_sheet({front_place_bom_slab_column, view_slab_rebar, view_plan_bolts});
         view_slab_rebar_marks(619.0, 70.0);
         frame_draw_notes(715.0, 110.0);
     }
@@ -412,17 +431,9 @@ void front_layout_stepped() {
         view_stub_elevation(235.0, 225.0, S());
         bolts_if(235.0, 85.0);
     } else if (kind == 1) {
-        frame_draw_sheet(24, 35.0, 20.0);
-        front_place_bom_stepped(891.0, 420.0);
-        view_stepped_rebar(131.0, 308.0, E());
-        view_stepped_plan(131.0, 146.0, E());
-        view_stub_elevation(451.0, 308.0, S());
+        tension_sheet({front_place_bom_stepped, view_stepped_rebar, view_stepped_plan});
     } else if (kind == 2) {
-        front_place_bom_stepped(891.0, front_layout_namely_table_y());
-        view_stepped_rebar(291.0, front_layout_namely_view_y(), E());
-        view_stepped_plan(291.0, 146.0, E());
-        view_stub_elevation(611.0, 308.0, S());
-        view_plan_layout_slab(483.0, 128.0, D(), 50.0);
+        compression_sheet({front_place_bom_stepped, view_stepped_rebar, view_stepped_plan});
         if (ring()) {
             view_bolt_layout(627.0, 83.0, 4.0);
             frame_draw_notes(755.0, 146.0);

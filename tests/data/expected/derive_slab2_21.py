@@ -9,7 +9,7 @@ in sample/c/TFD/program/ and the design formulas of the slab straight-column
 programs, step by step; nothing is taken from the programs' output.  Every
 line is written with its fixed line format.  The script writes slab2.res,
 slab2.cad, slab21.res and slab21.cad (GBK) next to itself; the
-whole-program test tests/programs/test_check_run_2_21.cpp compares the
+whole-program test tests/programs/test_check_runs.cpp compares the
 programs' files with them.  The test does not run this script.
 
     python3 tests/data/expected/derive_slab2_21.py            # write the files

@@ -11,7 +11,7 @@ drawing data files as the programs must write them, in GBK:
 
     tests/data/expected/slab30.res, slab30.cad, slab32.res, slab32.cad
 
-The whole-program test (tests/programs/test_check_run_30_32.cpp) compares
+The whole-program test (tests/programs/test_check_runs.cpp) compares
 the programs' files with these stored files; it does not run this script.
 
     python3 tests/data/expected/derive_slab30_32.py            # write files

@@ -8,7 +8,7 @@ Every number is computed here from the job file, the sample design tables
 in sample/c/TFD/program/ and the design formulas, step by step, and every
 line is written with its fixed line format.  The script writes
 slab3.res, slab3.cad, slab31.res and slab31.cad (GBK) next to itself; the
-whole-program test tests/programs/test_check_run_3_31.cpp compares the
+whole-program test tests/programs/test_check_runs.cpp compares the
 programs' output with those files.  The test does not run this script.
 
     python3 tests/data/expected/derive_slab3_31.py          # write the files

@@ -8,7 +8,7 @@ sample/c/TFD/program/ and the design formulas of the stepped program, step by
 step; nothing is taken from the program's output.  Every line is written
 with its fixed line format.  The script writes step1.res, step1.cad,
 step10.res and step10.cad (GBK) next to itself; the whole-program test
-tests/programs/test_check_run_1_10.cpp compares the program's files with
+tests/programs/test_check_runs.cpp compares the program's files with
 them.  The test does not run this script.
 
     python3 tests/data/expected/derive_step1_10.py            # write the files
