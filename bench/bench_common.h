@@ -15,9 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "design/design.h"
-#include "design/opti.h"
-#include "design/tables.h"
+#include "design/common/design.h"
+#include "design/common/design_main.h"
+#include "design/common/run_state.h"
+#include "design/common/tables.h"
+#include "design/slab/opti.h"
 
 extern char** environ;
 

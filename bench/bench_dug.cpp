@@ -2,9 +2,10 @@
 // dug5_opt.dat (half-excavated straight column) and dug6_opt.dat
 // (half-excavated inclined column), in this process and as processes.
 #include "bench/bench_common.h"
-#include "design/dug.h"
-#include "design/dug_inclined.h"
-#include "design/dug_opti.h"
+#include "design/dug/dug.h"
+#include "design/dug/inclined.h"
+#include "design/dug/opti.h"
+#include "design/dug/run.h"
 
 namespace {
 

@@ -14,13 +14,15 @@
 #include <filesystem>
 #include <string>
 
-#include "design/check_strength.h"
-#include "design/checks.h"
-#include "design/design.h"
-#include "design/geometry.h"
-#include "design/inclined.h"
-#include "design/opti.h"
-#include "design/tables.h"
+#include "design/common/design.h"
+#include "design/common/inclined.h"
+#include "design/common/tables.h"
+#include "design/slab/check_strength.h"
+#include "design/slab/checks.h"
+#include "design/slab/geometry.h"
+#include "design/slab/job.h"
+#include "design/slab/opti.h"
+#include "design/slab/run_state.h"
 
 namespace fs = std::filesystem;
 
@@ -50,9 +52,7 @@ void make_root() {
 // The design run up to the optimiser: job, tables, inclined loads.
 void load_sample_job() {
     make_root();
-    design_reset();
-    table_reset();
-    opti_reset();
+    slab_reset();
     std::strcpy(g_ctx.install_dir, "C:\\TFD\\");
     std::strcpy(g_ctx.job_name, "C:\\TFD\\jobs\\slab3_opt.dat");
     g_ctx.program_type = 3;

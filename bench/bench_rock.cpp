@@ -1,8 +1,10 @@
 // Speed of the rock optimiser: the whole run of the sample job
 // rock72_opt.dat (direct anchor), in this process and as a process.
 #include "bench/bench_common.h"
-#include "design/rock_design.h"
-#include "design/rock_opti.h"
+#include "design/rock/opti.h"
+#include "design/rock/rock.h"
+#include "design/rock/run.h"
+#include "design/rock/run_state.h"
 
 namespace {
 

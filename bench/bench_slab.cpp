@@ -2,6 +2,7 @@
 // slab3_opt.dat (inclined column), in this process and as a process.  The
 // check pass itself is measured in bench_opti.
 #include "bench/bench_common.h"
+#include "design/slab/run.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // Speed of the stepped optimiser: the whole run of the sample job
 // step1opt.dat, in this process and as a process.
 #include "bench/bench_common.h"
-#include "design/opti_stepped.h"
-#include "design/variants.h"
+#include "design/slab/opti_stepped.h"
+#include "design/slab/run.h"
+#include "design/slab/variants.h"
 
 namespace {
 

@@ -401,6 +401,25 @@ void put_libc(Sink& out, const char* directive, ...) {
     va_end(ap2);
 }
 
+// A directive as written, with the values of its '*' width and precision.
+struct Directive {
+    const char* start;
+    size_t len;
+    bool width_arg, prec_arg;
+    int star_width, star_prec;
+};
+
+// One directive and its value through the C library.
+template <class T>
+void put_directive(Sink& out, const Directive& d, T value) {
+    const std::string text(d.start, d.len);
+    const char* f = text.c_str();
+    if (d.width_arg && d.prec_arg) put_libc(out, f, d.star_width, d.star_prec, value);
+    else if (d.width_arg) put_libc(out, f, d.star_width, value);
+    else if (d.prec_arg) put_libc(out, f, d.star_prec, value);
+    else put_libc(out, f, value);
+}
+
 // Formats into out; a directive it does not know is copied as it stands.
 void format_to(Sink& out, const char* f, va_list ap) {
     while (*f) {
@@ -500,14 +519,9 @@ void format_to(Sink& out, const char* f, va_list ap) {
         ++f;
         const size_t dlen = (size_t)(f - start);
         // The directive as written, through the C library.
-        auto libc = [&](auto value) {
-            const std::string directive(start, dlen);
-            const char* d = directive.c_str();
-            if (width_arg && prec_arg) put_libc(out, d, star_width, star_prec, value);
-            else if (width_arg) put_libc(out, d, star_width, value);
-            else if (prec_arg) put_libc(out, d, star_prec, value);
-            else put_libc(out, d, value);
-        };
+#define TFD_FMT_LIBC(value)                                                              \
+    put_directive(out, Directive{start, dlen, width_arg, prec_arg, star_width, star_prec}, \
+                  value)
         switch (conv) {
         case 'd': case 'i': {
             long long v;
@@ -520,7 +534,7 @@ void format_to(Sink& out, const char* f, va_list ap) {
             else if (len == 4) v = (signed char)va_arg(ap, int);
             else v = va_arg(ap, int);
             if (len == 5 || sp.group) {
-                libc(v);
+                TFD_FMT_LIBC(v);
                 break;
             }
             unsigned long long mag = v < 0 ? 0ull - (unsigned long long)v : (unsigned long long)v;
@@ -538,7 +552,7 @@ void format_to(Sink& out, const char* f, va_list ap) {
             else if (len == 4) v = (unsigned char)va_arg(ap, unsigned int);
             else v = va_arg(ap, unsigned int);
             if (len == 5 || sp.group) {
-                libc(v);
+                TFD_FMT_LIBC(v);
                 break;
             }
             Spec us = sp;
@@ -547,17 +561,17 @@ void format_to(Sink& out, const char* f, va_list ap) {
             break;
         }
         case 'x': case 'X': case 'o':
-            if (len == 1) libc(va_arg(ap, unsigned long));
-            else if (len == 2) libc(va_arg(ap, unsigned long long));
-            else if (len == 6) libc(va_arg(ap, size_t));
-            else if (len == 7) libc(va_arg(ap, uintmax_t));
-            else if (len == 8) libc(va_arg(ap, ptrdiff_t));
-            else libc(va_arg(ap, unsigned int));
+            if (len == 1) TFD_FMT_LIBC(va_arg(ap, unsigned long));
+            else if (len == 2) TFD_FMT_LIBC(va_arg(ap, unsigned long long));
+            else if (len == 6) TFD_FMT_LIBC(va_arg(ap, size_t));
+            else if (len == 7) TFD_FMT_LIBC(va_arg(ap, uintmax_t));
+            else if (len == 8) TFD_FMT_LIBC(va_arg(ap, ptrdiff_t));
+            else TFD_FMT_LIBC(va_arg(ap, unsigned int));
             break;
         case 'c': {
             int c = va_arg(ap, int);
             if (len != 0 || sp.zero) {
-                libc(c);
+                TFD_FMT_LIBC(c);
                 break;
             }
             const char ch = (char)(unsigned char)c;
@@ -567,7 +581,7 @@ void format_to(Sink& out, const char* f, va_list ap) {
         case 's': {
             const char* s = va_arg(ap, const char*);
             if (!s || len != 0 || sp.zero) {
-                libc(s);
+                TFD_FMT_LIBC(s);
                 break;
             }
             size_t n = sp.prec < 0 ? std::strlen(s) : strnlen(s, (size_t)sp.prec);
@@ -575,18 +589,18 @@ void format_to(Sink& out, const char* f, va_list ap) {
             break;
         }
         case 'p':
-            libc(va_arg(ap, void*));
+            TFD_FMT_LIBC(va_arg(ap, void*));
             break;
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G': case 'a': case 'A': {
             if (len == 5) {
-                libc(va_arg(ap, long double));
+                TFD_FMT_LIBC(va_arg(ap, long double));
                 break;
             }
             double v = va_arg(ap, double);
             if ((conv == 'f' || conv == 'F') && std::isfinite(v) && !sp.group)
                 put_fixed(out, sp, v);
             else
-                libc(v);
+                TFD_FMT_LIBC(v);
             break;
         }
         case 'n':
@@ -599,11 +613,19 @@ void format_to(Sink& out, const char* f, va_list ap) {
     }
 }
 
+#undef TFD_FMT_LIBC
+
 // ---- refusal of numbers that are not finite --------------------------------
 
 const char* g_refusal_caption = "铁塔基础程序";
 
-bool word_char(unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; }
+// Letters and digits as the C locale has them (the suite runs in it).
+bool alnum_c(unsigned char c) {
+    return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+}
+char lower_c(char c) { return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c; }
+
+bool word_char(unsigned char c) { return alnum_c(c) || c == '_' || c == '.'; }
 
 [[noreturn]] void refuse_nonfinite(const char* file) {
     std::string text = "计算结果中有无效数值(非有限数)，不能写入文件";
@@ -630,14 +652,14 @@ void fmt_set_refusal_caption(const char* caption) { g_refusal_caption = caption;
 
 bool fmt_has_nonfinite(const char* text, size_t n) {
     for (size_t i = 0; i + 3 <= n; ++i) {
-        char a = (char)std::tolower((unsigned char)text[i]);
+        const char a = lower_c(text[i]);
         if (a != 'n' && a != 'i') continue;
-        char b = (char)std::tolower((unsigned char)text[i + 1]);
-        char c = (char)std::tolower((unsigned char)text[i + 2]);
+        const char b = lower_c(text[i + 1]);
+        const char c = lower_c(text[i + 2]);
         bool hit = (a == 'n' && b == 'a' && c == 'n') || (a == 'i' && b == 'n' && c == 'f');
         if (!hit) continue;
         if (i > 0 && word_char((unsigned char)text[i - 1])) continue;
-        if (i + 3 < n && std::isalnum((unsigned char)text[i + 3])) continue;
+        if (i + 3 < n && alnum_c((unsigned char)text[i + 3])) continue;
         return true;
     }
     return false;

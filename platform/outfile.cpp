@@ -3,7 +3,6 @@
 
 #include "platform/plat.h"
 
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -15,7 +14,7 @@ bool g_deferred = false;
 std::vector<PendingRename> g_pending;
 
 bool same_file(const std::string& a, const std::string& b) {
-    return strcasecmp(plat_host_path(a.c_str()).c_str(), plat_host_path(b.c_str()).c_str()) == 0;
+    return plat_same_file_name(a.c_str(), b.c_str());
 }
 
 bool rename_now(const std::string& temp, const std::string& path) {

@@ -56,6 +56,10 @@ bool plat_file_exists(const char* path);
 bool plat_file_read_only(const char* path);
 // True when path names an existing folder.
 bool plat_is_folder(const char* path);
+// True when two names name one file as this system matches names: without
+// regard to letter case (the host names here; the UTF-16 names, compared as
+// the Windows file system compares them, on Windows).
+bool plat_same_file_name(const char* a, const char* b);
 
 // Name of a file opened for writing through plat_fopen (as it was given),
 // or null for a stream it did not open; for a null stream, the name of the

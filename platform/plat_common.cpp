@@ -1,13 +1,46 @@
-// Platform layer: what is the same on every operating system (the message
-// transcript on standard error, the fatal end, line reading, the command
-// line, buffer copies).
+// Platform layer: what is the same on every operating system (the names of
+// the files being written, the message transcript on standard error, the
+// fatal end, line reading, buffer copies).
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/plat.h"
 #include "platform/plat_internal.h"
+
+namespace {
+
+// Streams opened for writing, with the names they were opened by (for
+// messages about what is written to them).  A stream address reused by a
+// later open takes the new name.
+struct WrittenFile {
+    FILE* file;
+    std::string name;
+};
+std::vector<WrittenFile> g_written;
+
+std::string g_last_written;
+
+}  // namespace
+
+void plat_remember_written(FILE* f, const char* name) {
+    g_last_written = name;
+    for (WrittenFile& w : g_written)
+        if (w.file == f) {
+            w.name = name;
+            return;
+        }
+    g_written.push_back(WrittenFile{f, name});
+}
+
+const char* plat_written_name(FILE* f) {
+    if (!f) return g_last_written.empty() ? nullptr : g_last_written.c_str();
+    for (const WrittenFile& w : g_written)
+        if (w.file == f) return w.name.c_str();
+    return nullptr;
+}
 
 bool plat_answer_is_yes(const char* line) {
     std::string a = line ? line : "";

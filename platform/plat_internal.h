@@ -1,6 +1,7 @@
 // Pieces of the platform layer that the POSIX and the Windows implementation
 // share.  Only platform/ includes this header.
 #pragma once
+#include <cstdio>
 #include <ctime>
 
 // Writes "[<caption>] <kind>\n<text>\n" to standard error in UTF-8 and, for a
@@ -14,3 +15,6 @@ bool plat_answer_is_yes(const char* line);
 
 // SOURCE_DATE_EPOCH as seconds, when it is set to a whole number.
 bool plat_fixed_epoch(time_t* out);
+
+// Keeps the name a stream was opened for writing by (plat_written_name).
+void plat_remember_written(FILE* f, const char* name);

@@ -78,27 +78,6 @@ bool read_only(const std::string& host) {
            (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-// Streams opened for writing, with the names they were opened by (for
-// messages about what is written to them).  A stream address reused by a
-// later open takes the new name.
-struct WrittenFile {
-    FILE* file;
-    std::string name;
-};
-std::vector<WrittenFile> g_written;
-
-std::string g_last_written;
-
-void remember_written(FILE* f, const char* name) {
-    g_last_written = name;
-    for (WrittenFile& w : g_written)
-        if (w.file == f) {
-            w.name = name;
-            return;
-        }
-    g_written.push_back(WrittenFile{f, name});
-}
-
 // Registered temporary files, as host names in fixed buffers so that the
 // signal handler can reach them without allocating.
 struct TempSlot {
@@ -287,7 +266,7 @@ FILE* plat_fopen(const char* path, const char* mode) {
     } else {
         f = fopen(host.c_str(), mode);
     }
-    if (f && writing) remember_written(f, path);
+    if (f && writing) plat_remember_written(f, path);
     return f;
 }
 
@@ -322,16 +301,13 @@ bool plat_file_read_only(const char* path) {
     return path && *path && read_only(plat_host_path(path));
 }
 
+bool plat_same_file_name(const char* a, const char* b) {
+    return strcasecmp(plat_host_path(a).c_str(), plat_host_path(b).c_str()) == 0;
+}
+
 bool plat_is_folder(const char* path) {
     struct stat st;
     return path && *path && stat(plat_host_path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-const char* plat_written_name(FILE* f) {
-    if (!f) return g_last_written.empty() ? nullptr : g_last_written.c_str();
-    for (const WrittenFile& w : g_written)
-        if (w.file == f) return w.name.c_str();
-    return nullptr;
 }
 
 bool plat_temp_register(const char* path) {

@@ -9,6 +9,7 @@
 #include "platform/plat_win.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -89,6 +90,57 @@ std::string recode(const char* in, UINT from, UINT to) {
 
 std::wstring wide_path(const char* path) { return plat_win_wide(path); }
 
+DWORD attributes(const char* path) {
+    if (!path || !*path) return INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(wide_path(path).c_str());
+}
+
+bool read_only_attr(DWORD a) {
+    return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY) &&
+           (a & FILE_ATTRIBUTE_READONLY);
+}
+
+// Registered temporary files (UTF-16 names in fixed buffers, so that the
+// signal handler can reach them without allocating).
+struct TempSlot {
+    volatile sig_atomic_t used;
+    wchar_t name[1024];
+};
+TempSlot g_temps[PLAT_MAX_TEMPS];
+
+void remove_temps() {
+    for (TempSlot& t : g_temps)
+        if (t.used) {
+            DeleteFileW(t.name);
+            t.used = 0;
+        }
+}
+
+void remove_temps_at_exit() { remove_temps(); }
+
+extern "C" void remove_temps_on_signal(int sig) {
+    for (TempSlot& t : g_temps)
+        if (t.used) DeleteFileW(t.name);
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void install_temp_cleanup() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    std::atexit(remove_temps_at_exit);
+    // Ctrl+C, Ctrl+Break and the C library's termination request; a
+    // process ended from outside (TerminateProcess) runs no code at all.
+    const int sigs[] = {SIGINT, SIGTERM, SIGBREAK};
+    for (int sig : sigs) {
+        void (*old)(int) = signal(sig, remove_temps_on_signal);
+        // A signal that was ignored when the program started stays ignored.
+        if (old == SIG_IGN) signal(sig, SIG_IGN);
+    }
+}
+
+
 void set_errno_from_last_error() {
     switch (GetLastError()) {
     case ERROR_FILE_NOT_FOUND:
@@ -104,6 +156,43 @@ void set_errno_from_last_error() {
         errno = EACCES;
         break;
     }
+}
+
+// The full form of a name as the system resolves it: '/' as '\\', doubled
+// separators folded, "." and ".." taken out, relative to the working folder.
+std::wstring full_path(const std::wstring& name) {
+    if (name.empty()) return name;
+    DWORD n = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+    if (n == 0) return name;
+    std::wstring out(n, L'\0');
+    DWORD m = GetFullPathNameW(name.c_str(), n, &out[0], nullptr);
+    if (m == 0 || m >= n) return name;
+    out.resize(m);
+    return out;
+}
+
+// A file created (or truncated) for writing, as fopen's "w" modes do, but
+// shared for deletion too, as on other systems: a temporary output that is
+// still open when the program ends can then be removed at exit (the C
+// library's own open would refuse that until it is closed).
+FILE* create_for_writing(const std::wstring& name, const char* mode, const std::wstring& wmode) {
+    bool update = std::strchr(mode, '+') != nullptr;
+    HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE | (update ? GENERIC_READ : 0),
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        set_errno_from_last_error();
+        return nullptr;
+    }
+    bool binary = std::strchr(mode, 'b') != nullptr;
+    int fd = _open_osfhandle((intptr_t)h, (binary ? _O_BINARY : _O_TEXT) | (update ? _O_RDWR : _O_WRONLY));
+    if (fd < 0) {
+        CloseHandle(h);
+        return nullptr;
+    }
+    FILE* f = _wfdopen(fd, wmode.c_str());
+    if (!f) _close(fd);
+    return f;
 }
 
 }  // namespace
@@ -171,8 +260,15 @@ FILE* plat_fopen(const char* path, const char* mode) {
         errno = EISDIR;
         return nullptr;
     }
+    bool writing = std::strpbrk(mode, "wa+") != nullptr;
+    if (writing && read_only_attr(GetFileAttributesW(w.c_str()))) {
+        errno = EACCES;
+        return nullptr;
+    }
     std::wstring wm(mode, mode + std::strlen(mode));
-    return _wfopen(w.c_str(), wm.c_str());
+    FILE* f = mode[0] == 'w' ? create_for_writing(w, mode, wm) : _wfopen(w.c_str(), wm.c_str());
+    if (f && writing) plat_remember_written(f, path);
+    return f;
 }
 
 int plat_remove(const char* path) {
@@ -193,6 +289,40 @@ int plat_rename(const char* from, const char* to) {
         return 0;
     set_errno_from_last_error();
     return -1;
+}
+
+bool plat_file_read_only(const char* path) { return read_only_attr(attributes(path)); }
+
+bool plat_is_folder(const char* path) {
+    DWORD a = attributes(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool plat_temp_register(const char* path) {
+    std::wstring w = wide_path(path ? path : "");
+    if (w.empty() || w.size() >= sizeof g_temps[0].name / sizeof(wchar_t)) return false;
+    for (TempSlot& t : g_temps)
+        if (t.used && w == t.name) return true;
+    for (TempSlot& t : g_temps) {
+        if (t.used) continue;
+        std::memcpy(t.name, w.c_str(), (w.size() + 1) * sizeof(wchar_t));
+        t.used = 1;
+        install_temp_cleanup();
+        return true;
+    }
+    return false;
+}
+
+void plat_temp_unregister(const char* path) {
+    std::wstring w = wide_path(path ? path : "");
+    for (TempSlot& t : g_temps)
+        if (t.used && w == t.name) t.used = 0;
+}
+
+bool plat_same_file_name(const char* a, const char* b) {
+    std::wstring wa = full_path(wide_path(a ? a : "")), wb = full_path(wide_path(b ? b : ""));
+    return CompareStringOrdinal(wa.c_str(), (int)wa.size(), wb.c_str(), (int)wb.size(), TRUE) ==
+           CSTR_EQUAL;
 }
 
 bool plat_file_exists(const char* path) {

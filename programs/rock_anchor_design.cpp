@@ -1,6 +1,8 @@
 // Rock direct-anchor design program, type code 72.
-#include "design/design.h"
-#include "design/rock_design.h"
+#include "design/common/design.h"
+#include "design/common/design_main.h"
+#include "design/rock/rock.h"
+#include "design/rock/run.h"
 
 static void run() { design_run_rock(72); }
 

@@ -1,7 +1,9 @@
 // Slab straight-column design program for foundations sunk into a slope,
 // type code 21.
-#include "design/design.h"
-#include "design/variants.h"
+#include "design/common/design.h"
+#include "design/common/design_main.h"
+#include "design/slab/run.h"
+#include "design/slab/variants.h"
 
 static void run() { design_run_slab_column(21); }
 

@@ -1,5 +1,7 @@
 // Slab inclined-column design program, type code 32.
-#include "design/design.h"
+#include "design/common/design.h"
+#include "design/common/design_main.h"
+#include "design/slab/run.h"
 
 static void run() { design_run_slab_inclined(32); }
 

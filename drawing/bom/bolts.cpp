@@ -6,9 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/outfile.h"
 #include "platform/plat.h"
@@ -145,7 +146,7 @@ void recompute_length(bool matched) {
         // a cage of unknown spacing gets no stirrups.
         b.stirrup_count = 0.0;
     }
-    b.rod_weight = d * d * b.rod_length * 0.25 * BOM_PI * 7.85 * 1e-6;
+    b.rod_weight = d * d * b.rod_length * 0.25 * TFD_PI * 7.85 * 1e-6;
 }
 
 void put_ref(int* ref, int* flag, int n, int flag_value) {
@@ -261,7 +262,7 @@ void bom_item_bolt_stirrup_b7(int n) {
 void bom_item_bolt_ring_br(int n) {
     const AnchorBoltData& b = g_anchor_bolt;
     double dia = b.bolt_dia + 2.0 * b.bolt_spacing;
-    double length = 12.5 * b.stirrup_dia + dia * BOM_PI;
+    double length = 12.5 * b.stirrup_dia + dia * TFD_PI;
     bom_put_item(n, "br", dia, dia, length, count_all(b.stirrup_count), "根",
                  bom_bar_unit_weight(length, g_bar_masses.bolt_stirrup));
     bom_spec_prefix_number("%%c", b.stirrup_dia, n);

@@ -7,6 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "design/common/constants.h"
+#include "drawing/bom/items.h"
+#include "drawing/bom/rebar.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -26,6 +29,8 @@ void bom_reset() {
     g_bom_refs = BomItemRefs();
     g_bom_flags = BomItemFlags();
     g_bar_masses = BarMasses();
+    g_anchor_angle = AnchorAngleWork();
+    bom_rebar_reset();
 }
 
 namespace {
@@ -84,7 +89,7 @@ void bom_spec_prefix_number(const char* prefix, double value, int item) {
     std::memcpy(g_bom_table.spec[n], spec, (size_t)len + 1);
 }
 
-double bom_bar_mass(double dia) { return dia * dia * 0.25 * BOM_PI * 7.85 * 1e-6; }
+double bom_bar_mass(double dia) { return dia * dia * 0.25 * TFD_PI * 7.85 * 1e-6; }
 
 double bom_angle_mass(double area_cm2) { return area_cm2 * 100.0 * 7.85 * 1e-6; }
 
@@ -136,7 +141,7 @@ double bom_require_nonzero(double v, const char* file, const char* what) {
     // Zero, or so small (subnormal) that a quotient by it is not finite.
     if (!(std::fabs(v) >= DBL_MIN) || !std::isfinite(v)) {
         char text[200];
-        std::snprintf(text, sizeof text, "%s文件数据有误：%s不能为0!", file, what);
+        std::snprintf(text, sizeof text, "%s文件数据有误：%s不能为0!", file ? file : "", what);
         plat_fatal(text, BOM_CAPTION);
     }
     return v;

@@ -7,11 +7,12 @@
 // Every record is one global instance, zero at start-up, written only by
 // the bill-of-material code.  The reinforcement values shared with the
 // views (RebarResults, g_rebar) live with the foundation description in
-// drawing/types/foundation.h.
+// drawing/model/foundation.h.
 #pragma once
 
+#include "design/common/constants.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 // The bill holds 30 entries indexed directly by the item number, so item
 // numbers run from 0 to 29 (0 stays unused with an item number base of 1
@@ -23,10 +24,6 @@ enum { BOM_TEXT_SIZE = 30 };
 // A size text (prefix and digits) is one token of the material list
 // file, read back as a word of at most 19 characters.
 enum { BOM_SPEC_MAX_CHARS = 19 };
-
-// The suite's pi and the density of steel.
-constexpr double BOM_PI = 3.14159265358927;
-constexpr double BOM_STEEL_DENSITY = 7.85e-6;   // kg per mm3
 
 // The bill being built.  Parallel arrays indexed by the item number.
 struct BomTable {
@@ -135,7 +132,9 @@ extern BarMasses g_bar_masses;
 // Caption of the bill-of-material messages.
 #define BOM_CAPTION "基础绘图程序"
 
-// Clears every record above (start of a run; tests).
+// Clears every record above and the run state of the item calculators (the
+// anchoring-angle working values, the clash question not asked yet): start
+// of a run; tests.
 void bom_reset();
 
 // Part name that the material table prints for an item code ("主  筋" for

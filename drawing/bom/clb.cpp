@@ -12,7 +12,7 @@
 #include "drawing/bom/bolts.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/outfile.h"
 #include "platform/plat.h"

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
@@ -58,8 +59,8 @@ double inclined_column_mm3() {
 double dug_lower_mm3() {
     const FoundationGeometry& g = g_foundation;
     double dt = g.cylinder_dia, db = g.base_dia;
-    return BOM_PI / 4.0 * (db * dt + dt * dt + db * db) * g.frustum_height / 3.0 +
-           BOM_PI / 4.0 * (dt * dt * g.cylinder_height + g.plate_height * db * db);
+    return TFD_PI / 4.0 * (db * dt + dt * dt + db * db) * g.frustum_height / 3.0 +
+           TFD_PI / 4.0 * (dt * dt * g.cylinder_height + g.plate_height * db * db);
 }
 
 }  // namespace
@@ -191,10 +192,10 @@ void bom_volume_dug() {
 void bom_volume_dug_shaped() {
     const FoundationGeometry& g = g_foundation;
     double dt = g.cylinder_dia, db = g.base_dia, e = g.exposure;
-    double above = g.column_shape == 1 ? dt * dt * e : BOM_PI / 4.0 * dt * dt * e;
-    double v = above + BOM_PI / 4.0 * dt * dt * (g.column_height - e) +
-               (BOM_PI / 3.0) * (db * db + dt * dt + db * dt) / 4.0 * g.frustum_height +
-               BOM_PI / 4.0 * db * db * g.plate_height;
+    double above = g.column_shape == 1 ? dt * dt * e : TFD_PI / 4.0 * dt * dt * e;
+    double v = above + TFD_PI / 4.0 * dt * dt * (g.column_height - e) +
+               (TFD_PI / 3.0) * (db * db + dt * dt + db * dt) / 4.0 * g.frustum_height +
+               TFD_PI / 4.0 * db * db * g.plate_height;
     g_concrete_volumes.body = bom_volume_m3(v, false);
 }
 
@@ -211,13 +212,13 @@ void bom_volume_rock() {
         g_concrete_volumes.ring = bom_volume_m3((2.0 * r) * (2.0 * r) * (t.cap_rise + t.cap_embed),
                                                 false);
         g_concrete_volumes.body = bom_volume_m3(
-            BOM_PI / 4.0 * hole * hole * (g.bottom_cover + g.anchor_hole_depth - t.cap_embed),
+            TFD_PI / 4.0 * hole * hole * (g.bottom_cover + g.anchor_hole_depth - t.cap_embed),
             false);
         return;
     }
     bool square = g.column_shape == 1;
-    double column = square ? dt * dt * g.exposure : BOM_PI / 4.0 * dt * dt * g.exposure;
-    double ring_area = square ? BOM_PI * r * r - dt * dt : BOM_PI * r * r - BOM_PI / 4.0 * dt * dt;
+    double column = square ? dt * dt * g.exposure : TFD_PI / 4.0 * dt * dt * g.exposure;
+    double ring_area = square ? TFD_PI * r * r - dt * dt : TFD_PI * r * r - TFD_PI / 4.0 * dt * dt;
     double ring;
     if (g.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN)
         ring = dt < r ? ring_area * (g.protect_layer + g.protect_ring_height) : 0.0;
@@ -225,7 +226,7 @@ void bom_volume_rock() {
         ring = ring_area * g.protect_ring_height;
     g_concrete_volumes.ring = bom_volume_m3(ring, false);
     g_concrete_volumes.body =
-        bom_volume_m3(column + BOM_PI / 4.0 * (db * dt + dt * dt + db * db) * g.plate_height / 3.0,
+        bom_volume_m3(column + TFD_PI / 4.0 * (db * dt + dt * dt + db * db) * g.plate_height / 3.0,
                       false);
 }
 

@@ -8,8 +8,8 @@
 #include "drawing/bom/items.h"
 #include "drawing/bom/rebar.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
-#include "drawing/views/gauge.h"
+#include "drawing/model/foundation.h"
+#include "drawing/model/gauge.h"
 #include "platform/tokens.h"
 
 namespace {
@@ -91,7 +91,8 @@ void angle_masses() {
     double mass = bom_angle_mass(g_inserted_angle.area);
     g_bar_masses.angle = mass;
     g_anchor_angle.mass = mass;
-    view_read_angle_gauges(g_inserted_angle.leg_width, g_inserted_angle.anchor_dia);
+    view_read_angle_gauges(g_drawing_paths.install_dir, g_inserted_angle.leg_width,
+                           g_inserted_angle.anchor_dia);
     g_anchor_angle.gauge = g_inserted_angle.gauge;
 }
 
@@ -135,11 +136,9 @@ double stirrup_count_from_spaces() {
                                           : g_rebar.stirrup_spaces + 1.0;
 }
 
-// Steps 1 and 2 of both prologues.
-void prologue_start() {
-    if (g_control_settings.sheet_size == 3) g_foundation.foundation_count = 1;
-    bom_anchor_angle_from_inserted();
-}
+// Step 2 of both prologues (step 1, one foundation on sheet size 3, is the
+// front end's: it reads the count).
+void prologue_start() { bom_anchor_angle_from_inserted(); }
 
 // Steps 5 and 6 of both prologues.
 void prologue_masses() {

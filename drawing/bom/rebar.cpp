@@ -7,9 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 #include "platform/ranges.h"
@@ -219,12 +220,6 @@ void ask_clash(double clear_space) {
     int answer =
         plat_message_box(kClash, BOM_CAPTION, PLAT_MB_YESNO | PLAT_MB_ICONINFORMATION);
     if (answer != PLAT_IDYES) std::exit(1);
-}
-
-// Settings file of the inner rings (for its messages).
-const char* ring_settings_file() {
-    return g_foundation.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN ? "D_071_ysgz.txt"
-                                                                       : "D_04_qz.txt";
 }
 
 }  // namespace
@@ -439,7 +434,7 @@ void bom_item_round_stirrups(int n) {
     const FoundationGeometry& g = g_foundation;
     double sd = g_rebar.stirrup_dia;
     double e = 2.0 * sd + g.column_width - 2.0 * g.cover;
-    double length = (e + sd) * BOM_PI + g_rebar.ring_lap;
+    double length = (e + sd) * TFD_PI + g_rebar.ring_lap;
     put_bar(n, "h3", 0.0, g.column_width - 2.0 * g.cover, length, count_all(bom_column_stirrups()),
             g_bar_masses.stirrup, "%%c", sd);
     mark(&g_bom_refs.round_stirrups, &g_bom_flags.round_stirrups, n);
@@ -450,11 +445,11 @@ void bom_item_ring_stirrups(int n) {
     const TypeSettings& ts = g_type_settings;
     double rd = ts.ring_bar_dia;
     double e = g.column_width - 2.0 * g.cover - 2.0 * g.column_bar_dia - 2.0 * g_rebar.stirrup_dia;
-    double length = (e + rd) * BOM_PI + g_rebar.ring_lap;
+    double length = (e + rd) * TFD_PI + g_rebar.ring_lap;
     double h = g.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN
                    ? g.exposure + g.column_height - 2.0 * g.bottom_cover
                    : g.plate_height + g.column_height + g.frustum_height - 90.0;
-    bom_require_nonzero(ts.ring_bar_spacing, ring_settings_file(), "内箍筋间距");
+    bom_require_nonzero(ts.ring_bar_spacing, g_program_traits.settings_file, "内箍筋间距");
     // Rings at both ends of the height and at every spacing between.
     double rings = (double)tok_trunc(h / ts.ring_bar_spacing) + 1.0;
     put_bar(n, "h3n", 0.0, e, length, count_all(rings), g_bar_masses.ring_bar, "%%c", rd);

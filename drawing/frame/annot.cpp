@@ -8,10 +8,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr double kDiameterHeight = 3;   // diameter dimensions of round columns
 constexpr double kWidthFactor = 0.8;
 constexpr double kLeaderHeight = 3.5;
 
-double radians(double degrees) { return degrees * kSymPi / 180; }
+double radians(double degrees) { return degrees * TFD_PI / 180; }
 
 // A label built in the 30-character buffer: prefix, then the value's
 // digits.  The digits are converted whole (a 32-bit value has at most 11
@@ -28,12 +29,6 @@ double radians(double degrees) { return degrees * kSymPi / 180; }
 struct Label {
     char text[kTextBufferSize];
 };
-
-Label digits_of(double value) {
-    Label l;
-    text_integer_digits(value, l.text, kTextLongNumberSize);
-    return l;
-}
 
 Label prefixed(const char* prefix, double value) {
     char digits[kTextLongNumberSize];
@@ -52,11 +47,11 @@ void centred(double x, double y, double h, double a, const char* text) {
 }
 
 void horizontal_value(double value, double x, double y) {
-    centred(x, y, kDimHeight, 0, digits_of(value).text);
+    centred(x, y, kDimHeight, 0, text_digits(value).text);
 }
 
 void vertical_value(double value, double x, double y) {
-    centred(x, y, kDimHeight, 90, digits_of(value).text);
+    centred(x, y, kDimHeight, 90, text_digits(value).text);
 }
 
 double mid(double a, double b) { return a + (b - a) * 0.5; }
@@ -210,7 +205,7 @@ void dim_vertical_ext_left_text_right(double value, double x1, double y1, double
 void dim_vertical_ext_left_text_past_end(double value, double x1, double y1, double x2,
                                          double y2) {
     marked_line(dim_mark_ext_left, x1, y1, x2, y2);
-    dxf_text_width(x1 - 2, y2 + 2, kDimHeight, 90, digits_of(value).text, kWidthFactor);
+    dxf_text_width(x1 - 2, y2 + 2, kDimHeight, 90, text_digits(value).text, kWidthFactor);
 }
 
 void dim_vertical_ext_left_chain2(double value1, double value2, double x, double y1, double ym,
@@ -361,53 +356,53 @@ void sym_leader_bubble_angled(const char* text, double angle, double x1, double 
 void sym_leader_bubble_left(double value, double x1, double y1, double x2, double y2, double x3,
                             double y3) {
     leader(x1, y1, x2, y2, x3, y3);
-    sym_bubble_left(x3, y3, digits_of(value).text);
+    sym_bubble_left(x3, y3, text_digits(value).text);
 }
 
 void sym_leader_bubble_right(double value, double x1, double y1, double x2, double y2,
                              double x3, double y3) {
     leader(x1, y1, x2, y2, x3, y3);
-    sym_bubble_right(x3, y3, digits_of(value).text);
+    sym_bubble_right(x3, y3, text_digits(value).text);
 }
 
 void sym_leader_bubble_above(double value, double x1, double y1, double x2, double y2,
                              double x3, double y3) {
     leader(x1, y1, x2, y2, x3, y3);
-    sym_bubble_above(x3, y3, digits_of(value).text);
+    sym_bubble_above(x3, y3, text_digits(value).text);
 }
 
 void sym_leader_bubble_below(double value, double x1, double y1, double x2, double y2,
                              double x3, double y3) {
     leader(x1, y1, x2, y2, x3, y3);
-    sym_bubble_below(x3, y3, digits_of(value).text);
+    sym_bubble_below(x3, y3, text_digits(value).text);
 }
 
 void sym_leader_bubble_pair(double value1, double value2, double x1, double y1, double x2,
                             double y2, double x3, double y3) {
     leader(x1, y1, x2, y2, x3, y3);
-    sym_bubble_pair(x3, y3, digits_of(value1).text, digits_of(value2).text);
+    sym_bubble_pair(x3, y3, text_digits(value1).text, text_digits(value2).text);
 }
 
 void sym_leader_straight_bubble_left(double value, double x1, double y1, double x2, double y2) {
     dxf_line(x1, y1, x2, y2);
-    sym_bubble_left(x2, y2, digits_of(value).text);
+    sym_bubble_left(x2, y2, text_digits(value).text);
 }
 
 void sym_leader_straight_bubble_right(double value, double x1, double y1, double x2,
                                       double y2) {
     dxf_line(x1, y1, x2, y2);
-    sym_bubble_right(x2, y2, digits_of(value).text);
+    sym_bubble_right(x2, y2, text_digits(value).text);
 }
 
 void sym_leader_riser_bubble(double value, double x1, double y1, double x2, double y2) {
     dxf_line(x1, y1, x1, y1 + 2);
     dxf_line(x1, y1 + 2, x2, y2);
-    sym_bubble_centered(x2, y2, digits_of(value).text);
+    sym_bubble_centered(x2, y2, text_digits(value).text);
 }
 
 void sym_leader_tiny_bubble(double value, double x1, double y1, double x2, double y2) {
     dxf_line(x1, y1, x2 + 3, y2);
-    sym_bubble_tiny(x2, y2, digits_of(value).text);
+    sym_bubble_tiny(x2, y2, text_digits(value).text);
 }
 
 void sym_bubble_centered(double x, double y, const char* text) {

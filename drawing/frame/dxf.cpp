@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
 #include "platform/fmt.h"
 #include "platform/outfile.h"
 #include "platform/plat.h"
@@ -188,17 +187,6 @@ void right_aligned(double x, double y, double h, double a, const char* text, dou
 
 // ---- File and section writers --------------------------------------------
 
-double dxf_size_class(double b) {
-    // Base widths are sums of step widths: a width equal to a limit in exact
-    // arithmetic counts as equal.
-    auto within = [b](double limit) { return b <= limit * (1 + 1e-9); };
-    if (within(3000)) return 5;
-    if (within(4000)) return 6;
-    if (within(5000)) return 7;
-    if (within(6000)) return 8;
-    return 9;
-}
-
 void dxf_read_layer_colors() {
     std::string name = g_drawing_paths.install_dir + "program\\D_Color.txt";
     FILE* f = plat_fopen(name.c_str(), "r");
@@ -208,7 +196,6 @@ void dxf_read_layer_colors() {
     g_dxf.color_layer2 = frame_settings_long(&r);
     g_dxf.color_layer1 = frame_settings_long(&r);
     fclose(f);
-    g_foundation.erection_bar_class = dxf_size_class(g_foundation.base_width);
 }
 
 bool dxf_name_for_job(const std::string& job_path, std::string* dxf_path) {

@@ -35,8 +35,7 @@ extern DxfOutput g_dxf;
 // Reads the layer colours (dxf_read_layer_colors) and opens the drawing for
 // g_drawing_paths.job_path with its last 3 characters replaced by "dxf".  A
 // job path too short for that, or a file that cannot be created, ends the
-// program with a message.  The front end sets g_foundation.base_width
-// before; g_foundation.erection_bar_class is set here.
+// program with a message.
 void dxf_open();
 
 // Opens the drawing at an explicit path (Windows or host path): the part of
@@ -49,13 +48,8 @@ void dxf_open_path(const std::string& dxf_path);
 bool dxf_name_for_job(const std::string& job_path, std::string* dxf_path);
 
 // Reads install_dir + "program\D_Color.txt" ("%ld %ld %ld": layers 0, 2, 1;
-// missing values keep 0) and sets g_foundation.erection_bar_class to
-// dxf_size_class(g_foundation.base_width).
+// missing values keep 0).
 void dxf_read_layer_colors();
-
-// Size class of a foundation from its base width b (mm): 5 for b <= 3000,
-// 6 <= 4000, 7 <= 5000, 8 <= 6000, otherwise 9.
-double dxf_size_class(double base_width);
 
 void dxf_write_header(double xmin, double ymin, double xmax, double ymax);
 void dxf_write_tables();

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "drawing/frame/dxf.h"
+#include "drawing/frame/texts.h"
 #include "platform/fmt.h"
 #include "platform/outfile.h"
 #include "platform/plat.h"
@@ -15,6 +17,15 @@ DrawingPaths g_drawing_paths;
 ControlSettings g_control_settings;
 SetCadSettings g_set_cad_settings;
 DrawSettings g_draw_settings;
+
+void frame_reset() {
+    g_drawing_paths = DrawingPaths();
+    g_control_settings = ControlSettings();
+    g_set_cad_settings = SetCadSettings();
+    g_draw_settings = DrawSettings();
+    g_dxf = DxfOutput();
+    g_format_buffer = FormatBuffer();
+}
 
 namespace {
 

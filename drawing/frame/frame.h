@@ -100,6 +100,11 @@ typedef void (*FrameSummarySource)(FrameSummary* out);
 // program with exit code 1 after an information box.
 int frame_main(FrameDriver driver, FrameSummarySource summary);
 
+// Clears the paths, the three settings records, the DXF output record (a
+// drawing still open is not closed) and the format buffer: start of a run;
+// tests.
+void frame_reset();
+
 // Steps 1 and 2 of the start-up: reads g_drawing_paths from the path file
 // and program\T_Name.txt (messages and exit code 1 when either is missing).
 void frame_read_paths();

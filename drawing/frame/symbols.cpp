@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/texts.h"
 #include "platform/fmt.h"
@@ -47,7 +48,7 @@ void sym_dot_ring(double x, double y, double count, double start_angle, double r
     }
     double r = ring_dia / 2;
     for (long i = 0; i < count; i++) {
-        double a = start_angle * kSymPi / 180 + i * (360 / count) * kSymPi / 180;
+        double a = start_angle * TFD_PI / 180 + i * (360 / count) * TFD_PI / 180;
         dot(x - r * std::sin(a), y + r * std::cos(a), d);
     }
 }
@@ -320,7 +321,7 @@ void inclined_along(double px, double py, double ex, double ey, double length, d
     dim_tick_backslash(t1x, t1y);
     dim_tick_backslash(t1x + dx, t1y + dy);
     dxf_line(t1x, t1y, t1x + dx, t1y + dy);
-    value_text(t1x + sn * length / 2 - 1, t1y + cs * length / 2, 90 - t * 180 / kSymPi, text);
+    value_text(t1x + sn * length / 2 - 1, t1y + cs * length / 2, 90 - t * 180 / TFD_PI, text);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ constexpr double kSymTickWidth = 0.2;
 constexpr double kSymChamfer3 = 2.1216407355021216;
 constexpr double kSymChamfer10 = 7.072135785007072;
 constexpr double kSymDiamond = 1.414;
-constexpr double kSymPi = 3.14159265358927;
 
 // ---- Dot patterns and outlines (dots: dxf_donut, inner 0, outer d) --------
 

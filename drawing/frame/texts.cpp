@@ -118,6 +118,12 @@ char* text_integer_digits(double value, char* buf, size_t size) {
     return buf;
 }
 
+TextDigits text_digits(double value) {
+    TextDigits d;
+    text_integer_digits(value, d.text, sizeof d.text);
+    return d;
+}
+
 bool text_append(char* buf, size_t size, const char* src) {
     if (!src) return true;
     if (size == 0) return *src == '\0';

@@ -34,6 +34,11 @@ long text_integer(double value);
 // Digits of text_integer(value) into buf (capacity size, terminator
 // included), cut to fit.  Returns buf.
 char* text_integer_digits(double value, char* buf, size_t size);
+// The same digits held by value, for a caller that prints them at once.
+struct TextDigits {
+    char text[kTextLongNumberSize];
+};
+TextDigits text_digits(double value);
 // Appends src to the text in buf (capacity size) as far as it fits, whole
 // characters only (a GBK double-byte character is never split).  Returns
 // false when src was cut; a caller building a text from parts appends

@@ -7,7 +7,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/column_ties.h"
 #include "drawing/views/distribution.h"
 #include "platform/plat.h"

@@ -11,7 +11,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/column_elevation.h"
 #include "drawing/views/column_top.h"
 #include "drawing/views/pedestal.h"
@@ -57,11 +57,8 @@ void bottom_cover(double x, double y, double s, double T) {
 
 }  // namespace
 
-double g_dug_view_scale = 1;
-
 void view_dug_rebar(double x, double y, double s) {
     require_scale(s);
-    g_dug_view_scale = s;
     const FoundationGeometry& f = g_foundation;
     ScaledSizes& z = g_scaled;
     z.column_width = f.column_width / s;
@@ -113,7 +110,7 @@ void view_dug_rebar(double x, double y, double s) {
     bottom_cover(x, y, s, T);
     dim_column_diameters_below(x, y - T, f.cylinder_dia, f.base_dia);
     view_dug_height_dims(x, y);
-    view_dug_excavation(x, y);
+    view_dug_excavation(x, y, s);
 
     if (g_control_settings.sheet_size != 3) text_view_title(x, y, T + 46, s, "配 筋 图");
 }
@@ -159,12 +156,12 @@ void view_dug_height_dims(double x, double y) {
     for (long i = 0; i < marks; ++i) sym_ground_hatch(xr + 5 + 9 * i, yg);
 }
 
-void view_dug_excavation(double x, double y) {
+void view_dug_excavation(double x, double y, double s) {
     const FoundationGeometry& f = g_foundation;
     const ScaledSizes& z = g_scaled;
     const double h = z.column_height, e = z.exposure, D = z.cylinder_dia;
     const double T = body_height();
-    const double E = f.outer_extent / g_dug_view_scale;
+    const double E = f.outer_extent / s;
 
     dxf_line_center(x, y - T - 3, x, y + h + 3);
 
@@ -212,7 +209,6 @@ double ring_spacing() {
 
 void view_full_dug_rebar(double x, double y, double s) {
     require_scale(s);
-    g_dug_view_scale = s;
     FoundationGeometry& f = g_foundation;
     f.cylinder_height = f.column_height;
     ScaledSizes& z = g_scaled;

@@ -18,10 +18,6 @@
 //   column_top_offset[0], [1] (the others).
 #pragma once
 
-// Scale denominator of the view being drawn, set by view_dug_rebar; the
-// outer extent of view_dug_excavation is drawn at it (1 at start-up).
-extern double g_dug_view_scale;
-
 // The whole half-excavated view: scaled sizes, column elevation, column
 // top (inclined-angle detail or bolt cap), outline of cylinder, frustum and
 // base plate, bottom cover, diameters below, height dimensions, excavation
@@ -35,8 +31,9 @@ void view_dug_rebar(double x, double y, double s);
 void view_dug_height_dims(double x, double y);
 
 // Centre line, outer-extent dimensions above the column and the dashed
-// excavation lines with their caption "开挖线".  Reads g_scaled.
-void view_dug_excavation(double x, double y);
+// excavation lines with their caption "开挖线".  Reads g_scaled; the outer
+// extent is drawn at the view's scale denominator s.
+void view_dug_excavation(double x, double y, double s);
 
 // ---- Fully excavated program ------------------------------------------------
 // (x, y) is the column axis at the top of the frustum; the column is the

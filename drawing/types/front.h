@@ -3,7 +3,7 @@
 // A front end reads the job's drawing data file <job>.cad (named by
 // g_drawing_paths.job_path) into the foundation description, sets the
 // drawing kind, reads its type settings file program\D_xx.txt, derives the
-// dependent sizes and writes the drawing.  Every failure ends the program
+// dependent sizes (the size class of the base last) and writes the drawing.  Every failure ends the program
 // with an information box and exit code 1.
 //
 // Drawing data file: sections TYPE, DESI, SIZE, then BOLT or XCJG, DRAW,
@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 // What differs between the nine front ends.
 struct FrontProgram {
@@ -26,11 +26,10 @@ struct FrontProgram {
     DataFamily family;
     int stepped;                    // stepped reading of the slab DESI lines
     const char* mismatch_text;      // "数据文件不是...基础的!"
-    const char* settings_file;      // "D_02_rx.txt" under program\.
     const char* settings_noun;      // "板式直柱基础设置文件" (open failure text)
     const char* settings_caption;
     double draw_param_default;      // DRAW parameter before reading
-    ProgramTraits traits;
+    ProgramTraits traits;           // with the settings file, e.g. "D_02_rx.txt"
 };
 
 extern const FrontProgram FRONT_ROCK_HIGH_COLUMN;
@@ -85,7 +84,9 @@ void front_summary_figures(FrameSummary* out);
 void front_begin(const FrontProgram* p);
 
 // Reads g_drawing_paths.job_path from TYPE to END in the program's layout
-// and closes it.  Checks the TYPE code against the accepted ones.
+// and closes it.  Checks the TYPE code against the accepted ones.  The
+// compact sheet (ControlSettings.sheet_size 3) is drawn and listed for one
+// foundation: the count read is checked, then taken as 1.
 void front_read_drawing_data(const FrontProgram* p);
 
 // Opens install_dir + "program\" + the program's settings file for reading;
@@ -108,6 +109,11 @@ void front_round_anchor_count();
 
 // Base sizes of a slab or stepped foundation from its steps.
 void front_slab_base_sizes();
+
+// Sizes of a rock foundation's socket: the base is its bottom diameter, the
+// cylinder height the exposure, the plate height the burial depth; the
+// views read the copy of the bolt spacing.
+void front_rock_body_sizes();
 
 // Truncation of a length to whole millimetres, clamped to int.
 int front_trunc_int(double v);

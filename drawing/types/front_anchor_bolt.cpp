@@ -13,7 +13,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/sheet.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/bolt_detail.h"
 #include "platform/plat.h"
 #include "platform/ranges.h"

@@ -5,8 +5,8 @@
 
 const FrontProgram FRONT_FULL_DUG = {
     "全掏挖基础绘图程序", "全掏挖基础绘图程序", {4, 0, 0}, DATA_FAMILY_DUG, 0,
-    "数据文件不是全掏挖基础的!", "D_04_qz.txt", "全掏挖基础设置文件", "全掏挖基础绘图程序",
-    0.0, {1, 1, 0, 0}};
+    "数据文件不是全掏挖基础的!", "全掏挖基础设置文件", "全掏挖基础绘图程序",
+    0.0, {1, 1, 0, 0, "D_04_qz.txt"}};
 
 void front_read_full_dug() {
     const FrontProgram* p = &FRONT_FULL_DUG;
@@ -34,6 +34,8 @@ void front_read_full_dug() {
 
     g.base_width = g.base_width_y = g.base_dia;
     g.base_thickness = g.plate_height + g.frustum_height;
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_full_dug() {

@@ -5,8 +5,8 @@
 
 const FrontProgram FRONT_HALF_DUG_COLUMN = {
     "半掏挖直柱基础绘图程序", "掏挖基础绘图程序", {5, 0, 0}, DATA_FAMILY_DUG, 0,
-    "数据文件不是半掏挖直柱基础的!", "D_05_bz.txt", "半掏挖直柱基础设置文件", "半掏挖直柱基础绘图程序",
-    0.0, {1, 1, 0, 0}};
+    "数据文件不是半掏挖直柱基础的!", "半掏挖直柱基础设置文件", "半掏挖直柱基础绘图程序",
+    0.0, {1, 1, 0, 0, "D_05_bz.txt"}};
 
 void front_read_half_dug_column() {
     const FrontProgram* p = &FRONT_HALF_DUG_COLUMN;
@@ -28,6 +28,8 @@ void front_read_half_dug_column() {
 
     g.base_width = g.base_width_y = g.base_dia;
     g.base_thickness = g.frustum_height + g.cylinder_height + g.plate_height;
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_half_dug_column() {

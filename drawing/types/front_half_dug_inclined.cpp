@@ -5,8 +5,8 @@
 
 const FrontProgram FRONT_HALF_DUG_INCLINED = {
     "半掏挖斜插基础绘图程序", "掏挖基础绘图程序", {6, 60, 0}, DATA_FAMILY_DUG, 0,
-    "数据文件不是半掏挖斜插基础的!", "D_06_bx.txt", "半掏挖斜柱基础设置文件", "半掏挖斜插基础绘图程序",
-    0.0, {0, 1, 0, 0}};
+    "数据文件不是半掏挖斜插基础的!", "半掏挖斜柱基础设置文件", "半掏挖斜插基础绘图程序",
+    0.0, {0, 1, 0, 0, "D_06_bx.txt"}};
 
 void front_read_half_dug_inclined() {
     const FrontProgram* p = &FRONT_HALF_DUG_INCLINED;
@@ -43,6 +43,8 @@ void front_read_half_dug_inclined() {
     a.thickness_int = front_trunc_int(a.thickness);
     g.base_width = g.base_width_y = g.base_dia;
     g.base_thickness = g.cylinder_height + g.frustum_height + g.plate_height;
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_half_dug_inclined() {

@@ -360,6 +360,8 @@ void front_read_drawing_data(const FrontProgram* p) {
     require_positive(&r, g.elevation_scale, "立面图比例");
     require_positive(&r, g.section_scale, "断面图比例");
     check_section(&r, kDesi);
+    // The compact sheet of size 3 draws and lists one foundation.
+    if (g_control_settings.sheet_size == 3) g.foundation_count = 1;
 
     expect_keyword(&r, "SIZE", FRONT_BAD_DESI);
     r.fail_text = FRONT_BAD_SIZE;
@@ -389,13 +391,13 @@ void front_read_drawing_data(const FrontProgram* p) {
 }
 
 SettingsReader front_open_settings(const FrontProgram* p) {
-    std::string path = g_drawing_paths.install_dir + "program\\" + p->settings_file;
+    std::string path = g_drawing_paths.install_dir + "program\\" + p->traits.settings_file;
     FILE* f = plat_fopen(path.c_str(), "r");
     if (!f) {
         std::string text = std::string("不能打开") + p->settings_noun + "!";
         plat_fatal(text.c_str(), p->settings_caption);
     }
-    return SettingsReader{f, p->settings_file, p->settings_caption, false};
+    return SettingsReader{f, p->traits.settings_file, p->settings_caption, false};
 }
 
 void front_close_settings(SettingsReader* r) {
@@ -479,6 +481,14 @@ void front_slab_base_sizes() {
     g.base_width = g.column_width + 2.0 * sum_x;
     g.base_width_y = g.column_width_y + 2.0 * sum_y;
     g.base_thickness = sum_h;
+}
+
+void front_rock_body_sizes() {
+    FoundationGeometry& g = g_foundation;
+    g.base_width = g.base_dia;
+    g.cylinder_height = g.exposure;
+    g.plate_height = g.column_height;
+    g_anchor_bolt.bolt_spacing_copy = g_anchor_bolt.bolt_spacing;
 }
 
 int front_trunc_int(double v) {

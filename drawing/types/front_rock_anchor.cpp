@@ -5,8 +5,8 @@
 
 const FrontProgram FRONT_ROCK_ANCHOR = {
     "岩石直锚基础绘图程序", "岩石直锚基础绘图程序", {72, 0, 0}, DATA_FAMILY_ROCK, 0,
-    "数据文件不是岩石直锚基础的!", "D_072_yszm.txt", "岩石直锚基础设置文件", "基础绘图程序",
-    0.0, {1, 1, 1, 0}};
+    "数据文件不是岩石直锚基础的!", "岩石直锚基础设置文件", "基础绘图程序",
+    0.0, {1, 1, 1, 0, "D_072_yszm.txt"}};
 
 void front_read_rock_anchor() {
     const FrontProgram* p = &FRONT_ROCK_ANCHOR;
@@ -29,11 +29,10 @@ void front_read_rock_anchor() {
     ts.bolts_as_rods = 1;
     g_control_settings.bolts_on_circle = 0;
     g.column_width = g.column_width_y = 2.0 * g.outer_extent;
-    g.base_width = g.base_dia;
-    g.cylinder_height = g.exposure;
-    g.plate_height = g.column_height;
-    g_anchor_bolt.bolt_spacing_copy = g_anchor_bolt.bolt_spacing;
+    front_rock_body_sizes();
     front_round_anchor_count();
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_rock_anchor() {

@@ -5,8 +5,8 @@
 
 const FrontProgram FRONT_ROCK_EMBEDDED = {
     "岩石基础绘图程序", "岩石基础绘图程序", {7, 0, 0}, DATA_FAMILY_ROCK, 0,
-    "数据文件不是岩石基础的!", "D_07_ys.txt", "岩石基础设置文件", "基础绘图程序",
-    0.0, {1, 1, 1, 0}};
+    "数据文件不是岩石基础的!", "岩石基础设置文件", "基础绘图程序",
+    0.0, {1, 1, 1, 0, "D_07_ys.txt"}};
 
 void front_read_rock_embedded() {
     const FrontProgram* p = &FRONT_ROCK_EMBEDDED;
@@ -35,14 +35,13 @@ void front_read_rock_embedded() {
 
     ts.has_anchor_bolts = 1;
     g.column_width = g.column_width_y = g.cylinder_dia;
-    g.base_width = g.base_dia;
-    g.cylinder_height = g.exposure;
-    g.plate_height = g.column_height;
-    g_anchor_bolt.bolt_spacing_copy = g_anchor_bolt.bolt_spacing;
+    front_rock_body_sizes();
     g.protect_ring_height = ts.ring_concrete_height + ts.ring_gravel_height;
     a.leg_width_int = front_trunc_int(a.leg_width);
     a.thickness_int = front_trunc_int(a.thickness);
     front_round_anchor_count();
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_rock_embedded() {

@@ -4,8 +4,8 @@
 
 const FrontProgram FRONT_ROCK_HIGH_COLUMN = {
     "岩石高柱基础绘图程序", "岩石高柱基础绘图程序", {71, 0, 0}, DATA_FAMILY_ROCK, 0,
-    "数据文件不是岩石高柱基础的!", "D_071_ysgz.txt", "岩石高柱基础设置文件", "基础绘图程序",
-    0.0, {1, 1, 1, 0}};
+    "数据文件不是岩石高柱基础的!", "岩石高柱基础设置文件", "基础绘图程序",
+    0.0, {1, 1, 1, 0, "D_071_ysgz.txt"}};
 
 void front_read_rock_high_column() {
     const FrontProgram* p = &FRONT_ROCK_HIGH_COLUMN;
@@ -28,11 +28,10 @@ void front_read_rock_high_column() {
     ts.bolts_as_rods = 0;
     g_anchor_bolt.keep_table_length = 1.0;
     g.column_width = g.column_width_y = g.cylinder_dia;
-    g.base_width = g.base_dia;
-    g.cylinder_height = g.exposure;
-    g.plate_height = g.column_height;
-    g_anchor_bolt.bolt_spacing_copy = g_anchor_bolt.bolt_spacing;
+    front_rock_body_sizes();
     front_round_anchor_count();
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_rock_high_column() {

@@ -7,8 +7,8 @@
 
 const FrontProgram FRONT_SLAB_COLUMN = {
     "板式直柱基础绘图程序", "板式直柱基础绘图程序", {2, 0, 0}, DATA_FAMILY_SLAB, 0,
-    "数据文件不是板式直柱基础的!", "D_02_rx.txt", "板式直柱基础设置文件", "板式直柱基础绘图程序",
-    30.0, {1, 0, 0, 1}};
+    "数据文件不是板式直柱基础的!", "板式直柱基础设置文件", "板式直柱基础绘图程序",
+    30.0, {1, 0, 0, 1, "D_02_rx.txt"}};
 
 void front_read_slab_column() {
     const FrontProgram* p = &FRONT_SLAB_COLUMN;
@@ -41,6 +41,8 @@ void front_read_slab_column() {
     // compression run continues from the tension run's hand-off file.
     if (g.load_kind == 1 || g.load_kind == 2) ts.bolts_as_rods = 0;
     if (g.load_kind == 2) front_read_namely();
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_slab_column() {

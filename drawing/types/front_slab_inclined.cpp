@@ -7,8 +7,8 @@
 
 const FrontProgram FRONT_SLAB_INCLINED = {
     "板式斜柱基础绘图程序", "板式斜柱基础绘图程序", {3, 30, 32}, DATA_FAMILY_SLAB, 0,
-    "数据文件不是板式斜柱基础的!", "D_03_xc.txt", "板式斜柱基础设置文件", "板式斜柱基础绘图程序",
-    0.0, {0, 0, 0, 1}};
+    "数据文件不是板式斜柱基础的!", "板式斜柱基础设置文件", "板式斜柱基础绘图程序",
+    0.0, {0, 0, 0, 1, "D_03_xc.txt"}};
 
 void front_read_slab_inclined() {
     const FrontProgram* p = &FRONT_SLAB_INCLINED;
@@ -80,6 +80,8 @@ void front_read_slab_inclined() {
     }
     a.leg_width_int = front_trunc_int(a.leg_width);
     a.thickness_int = front_trunc_int(a.thickness);
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_slab_inclined() {

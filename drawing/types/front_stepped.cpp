@@ -5,8 +5,8 @@
 
 const FrontProgram FRONT_STEPPED = {
     "台阶式基础绘图程序", "台阶式基础绘图程序", {1, 0, 0}, DATA_FAMILY_SLAB, 1,
-    "数据文件不是台阶式基础的!", "D_01_gx.txt", "台阶式基础设置文件", "基础绘图程序",
-    0.0, {1, 1, 0, 1}};
+    "数据文件不是台阶式基础的!", "台阶式基础设置文件", "基础绘图程序",
+    0.0, {1, 1, 0, 1, "D_01_gx.txt"}};
 
 void front_read_stepped() {
     const FrontProgram* p = &FRONT_STEPPED;
@@ -31,6 +31,8 @@ void front_read_stepped() {
     if (g.load_kind == 1 || g.load_kind == 2) ts.bolts_as_rods = 0;
     if (g.load_kind == 2) front_read_namely();
     front_slab_base_sizes();
+    // Size class of the base, which counts the erection bars s9.
+    g.erection_bar_class = front_size_class(g.base_width);
 }
 
 void front_draw_stepped() {

@@ -1,14 +1,16 @@
 // Sheet layouts of the nine foundation-type drawing programs.
 #include "drawing/types/layouts.h"
 
+#include <algorithm>
+
 #include "drawing/bom/summary.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/sheet.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/bolt_plan_view.h"
 #include "drawing/types/column_section_view.h"
 #include "drawing/types/dug_rebar_views.h"
-#include "drawing/types/foundation.h"
 #include "drawing/types/placers.h"
 #include "drawing/types/rock_anchor_views.h"
 #include "drawing/types/slab_plan_view.h"
@@ -54,6 +56,33 @@ void end_sheet() {
     dxf_end_section();
     dxf_close();
     if (g_control_settings.write_overview_data != 0) bom_write_summaries();
+}
+
+// The placer and the two main views of a slab or stepped program.
+struct SlabViews {
+    void (*place)(double x, double y);
+    void (*rebar)(double x, double y, double s);
+    void (*plan)(double x, double y, double s);
+};
+
+// A tower's tension foundation (load kind 1) on the left of the lengthened
+// A2 sheet.
+void tension_sheet(const SlabViews& v) {
+    frame_draw_sheet(24, 35.0, 20.0);
+    v.place(891.0, 420.0);
+    v.rebar(131.0, 308.0, E());
+    v.plan(131.0, 146.0, E());
+    view_stub_elevation(451.0, 308.0, S());
+}
+
+// Its compression foundation (load kind 2) in a later run, to the right, on
+// the tension run's ground line (the caller adds the notes).
+void compression_sheet(const SlabViews& v) {
+    v.place(891.0, front_layout_namely_table_y());
+    v.rebar(291.0, front_layout_namely_view_y(), E());
+    v.plan(291.0, 146.0, E());
+    view_stub_elevation(611.0, 308.0, S());
+    view_plan_layout_slab(483.0, 128.0, D(), 50.0);
 }
 
 }  // namespace
@@ -163,7 +192,11 @@ void front_layout_rock_anchor() {
     begin_sheet();
     frame_draw_sheet(20, 35.0, 20.0);
     front_place_bom_rock_anchor(594.0, 420.0);
-    view_rock_anchor_section(265.0, 130.0, S());
+    // The section's dimension chains and title reach 61 below its square
+    // of half-side outer_extent / S; a wide cap at a fine section scale
+    // lifts the section the least that keeps its title 1 above the frame.
+    const double half = g_foundation.outer_extent / S();
+    view_rock_anchor_section(265.0, std::max(130.0, 20.0 + 61.0 + 1.0 + half), S());
     view_rock_anchor_concrete(265.0, 350.0, E());
     view_rock_anchor_elevation(135.0, 350.0, E());
     // Footprints at the footprint scale of the other sheets; the elevation
@@ -218,18 +251,10 @@ void front_layout_slab_column() {
         view_stub_elevation(245.0, 135.0, S());
         view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 205.0 : 225.0, 245.0);
     } else if (kind == 1) {
-        frame_draw_sheet(24, 35.0, 20.0);
-        front_place_bom_slab_column(891.0, 420.0);
-        view_slab_rebar(131.0, 308.0, E());
-        view_plan_bolts(131.0, 146.0, E());
-        view_stub_elevation(451.0, 308.0, S());
+        tension_sheet({front_place_bom_slab_column, view_slab_rebar, view_plan_bolts});
         view_slab_rebar_marks(619.0, ring() ? 182.0 : 150.0);
     } else if (kind == 2) {
-        front_place_bom_slab_column(891.0, front_layout_namely_table_y());
-        view_slab_rebar(291.0, front_layout_namely_view_y(), E());
-        view_plan_bolts(291.0, 146.0, E());
-        view_stub_elevation(611.0, 308.0, S());
-        view_plan_layout_slab(483.0, 128.0, D(), 50.0);
+        compression_sheet({front_place_bom_slab_column, view_slab_rebar, view_plan_bolts});
         view_slab_rebar_marks(619.0, 70.0);
         frame_draw_notes(715.0, 110.0);
     }
@@ -303,7 +328,9 @@ void front_layout_slab_inclined() {
         front_place_bom_slab_inclined(594.0, 420.0);
         view_stub_elevation(385.0, 280.0, S());
         frame_draw_notes(450.0, yn);
-        view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 515.0 : 535.0, 110.0);
+        // 2 left of its place the Z's upper leg and dimension stay inside the
+        // frame (594), 27 lower it clears a notes block of 13 lines from 200.
+        view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 515.0 : 533.0, 83.0);
         view_tower_leg(280.0, 310.0, 10.0);
         view_slab_rebar(145.0, 300.0, E());
         view_plan_bolts(145.0, 130.0, E());
@@ -412,17 +439,9 @@ void front_layout_stepped() {
         view_stub_elevation(235.0, 225.0, S());
         bolts_if(235.0, 85.0);
     } else if (kind == 1) {
-        frame_draw_sheet(24, 35.0, 20.0);
-        front_place_bom_stepped(891.0, 420.0);
-        view_stepped_rebar(131.0, 308.0, E());
-        view_stepped_plan(131.0, 146.0, E());
-        view_stub_elevation(451.0, 308.0, S());
+        tension_sheet({front_place_bom_stepped, view_stepped_rebar, view_stepped_plan});
     } else if (kind == 2) {
-        front_place_bom_stepped(891.0, front_layout_namely_table_y());
-        view_stepped_rebar(291.0, front_layout_namely_view_y(), E());
-        view_stepped_plan(291.0, 146.0, E());
-        view_stub_elevation(611.0, 308.0, S());
-        view_plan_layout_slab(483.0, 128.0, D(), 50.0);
+        compression_sheet({front_place_bom_stepped, view_stepped_rebar, view_stepped_plan});
         if (ring()) {
             view_bolt_layout(627.0, 83.0, 4.0);
             frame_draw_notes(755.0, 146.0);

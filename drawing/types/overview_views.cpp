@@ -4,18 +4,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/types/overview.h"
 
 namespace {
 
 const double kWide = 0.35;
 const double kBoxWide = 0.4;
-const double kPi = 3.14159265358979323846;
 
 // Sizes of the view being drawn: millimetres (for the texts) and sheet
 // units (divided by the scale).
@@ -75,7 +75,7 @@ void common_sizes(double s) {
     g_mini.h = g_mini.h_mm / s;
     g_mini.e = g_mini.e_mm / s;
     g_mini.L = 50 / s;
-    g_mini.k = inclined(g_mini.kind) ? std::tan(5 * kPi / 180) : 0;
+    g_mini.k = inclined(g_mini.kind) ? std::tan(5 * TFD_PI / 180) : 0;
 }
 
 // Hatch marks every 9 units outside both faces at ground level.

@@ -8,7 +8,7 @@
 #include "drawing/bom/lists.h"
 #include "drawing/bom/tables.h"
 #include "drawing/frame/frame.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 namespace {
 

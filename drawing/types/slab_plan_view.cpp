@@ -11,7 +11,8 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
+#include "drawing/views/plan_layout.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -175,18 +176,8 @@ void view_plan_leg_dims(double x, double y, double lx, double ly, int column_top
 
 void view_plan_line_direction(double x, double y, double angle) {
     if (g_foundation.load_kind != 0) angle = 70;
-    if (text_integer(angle) == 0) {
-        dxf_line(x, y + 25, x, y - 25);
-        dxf_tapered_line(x, y + 25, x, y + 20, 0, 1.5);
-        for (int i = 0; i < 4; ++i) dxf_line(x, y - 25 + 4 * i, x + 4, y - 27 + 4 * i);
-        dxf_line(x + 4, y - 15, x + 4, y - 27);
-    } else {
-        double a = angle / 2 * kSymPi / 180;
-        double sn = std::sin(a), cs = std::cos(a);
-        dxf_line(x, y, x + 25 * sn, y + 25 * cs);
-        dxf_tapered_line(x + 25 * sn, y + 25 * cs, x + 20 * sn, y + 20 * cs, 0, 1.5);
-        dxf_line(x, y, x + 25 * sn, y - 25 * cs);
-        dxf_tapered_line(x + 25 * sn, y - 25 * cs, x + 20 * sn, y - 20 * cs, 0, 1.5);
+    view_line_direction_arrows(x, y, angle);
+    if (text_integer(angle) != 0) {
         // The half angle "θ/2" on both sides of the line, each with its arc.
         dxf_text(x + 2, y + 14, 5, 0, "θ");
         dxf_text(x + 2.5, y + 11.5, 5, 0, "-");
@@ -197,8 +188,5 @@ void view_plan_line_direction(double x, double y, double angle) {
         dxf_text(x + 3, y - 19, 3, 0, "2");
         dxf_quarter_arc_ccw(x, y - 8, x + 5, y - 7, 0.1);
     }
-    dxf_text_width(x - 8, y + 10, 5, 0, "线", kWidthFactor);
-    dxf_text_width(x - 8, y + 2, 5, 0, "路", kWidthFactor);
-    dxf_text_width(x - 8, y - 7, 5, 0, "方", kWidthFactor);
-    dxf_text_width(x - 8, y - 15, 5, 0, "向", kWidthFactor);
+    view_line_direction_text(x, y);
 }

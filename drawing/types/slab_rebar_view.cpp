@@ -11,7 +11,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/column_elevation.h"
 #include "drawing/views/column_top.h"
 #include "drawing/views/pedestal.h"
@@ -25,15 +25,6 @@ const char* const kCaption = "基础绘图程序";
 
 constexpr double kOutline = 0.3;   // width of the base outline
 constexpr double kBar = 0.8;       // width of a bar line, diameter of a bar dot
-
-struct Digits {
-    char text[kTextLongNumberSize];
-};
-Digits digits(double v) {
-    Digits d;
-    text_integer_digits(v, d.text, sizeof d.text);
-    return d;
-}
 
 // Whole steps of the slab; a count beyond the step arrays or one that is
 // not a number is refused before any array is indexed.
@@ -124,7 +115,7 @@ void cover_chain(double x, double y_bottom, double t_low_drawn, double t_low) {
 // Leader (x1, y1)-(x2, y2) ending in the numbered bubble above (x2, y2).
 void bubble(double item, double x1, double y1, double x2, double y2) {
     dxf_line(x1, y1, x2, y2);
-    sym_bubble_above(x2, y2, digits(item).text);
+    sym_bubble_above(x2, y2, text_digits(item).text);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/column_elevation.h"
 #include "drawing/views/pedestal.h"
 #include "drawing/views/step_dims.h"

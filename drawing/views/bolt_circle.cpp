@@ -4,22 +4,22 @@
 #include <cmath>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
 namespace {
 
 const char* const kCaption = "基础绘图程序";
-const double kPi = 3.14159265358927;
 
-double sind(double a) { return std::sin(a * kPi / 180); }
-double cosd(double a) { return std::cos(a * kPi / 180); }
+double sind(double a) { return std::sin(a * TFD_PI / 180); }
+double cosd(double a) { return std::cos(a * TFD_PI / 180); }
 
 // Point at radius R and angle a (0 at the top, counter-clockwise).
 double px(double x, double R, double a) { return x - R * sind(a); }

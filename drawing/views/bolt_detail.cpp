@@ -5,13 +5,14 @@
 #include <cmath>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -20,10 +21,9 @@ ViewChordScratch g_view_chord;
 namespace {
 
 const char* const kCaption = "基础绘图程序";
-const double kPi = 3.14159265358927;
 
-double deg(double rad) { return rad * 180 / kPi; }
-double rad(double deg) { return deg * kPi / 180; }
+double deg(double rad) { return rad * 180 / TFD_PI; }
+double rad(double deg) { return deg * TFD_PI / 180; }
 
 // Item number of a balloon: fixed numbers on the anchor-bolt sheet.
 double item(int ref, int fixed) {

@@ -4,16 +4,17 @@
 
 #include <cmath>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 namespace {
 
-double rad(double deg) { return deg * kSymPi / 180; }
+double rad(double deg) { return deg * TFD_PI / 180; }
 
 // The angle between bolts, written beside the first one.
 void angle_text(double n, double step, double x, double y) {

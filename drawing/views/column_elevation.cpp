@@ -10,7 +10,7 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/plat.h"
 
 namespace {
@@ -38,6 +38,25 @@ struct Elevation {
     double n, sp, p, v;         // bars per side, bar pitch, stirrup pitch, 100 mm
     double half;                // half stirrup: W/2 - 1.2
 };
+
+// The sizes of an upright column drawn at scale s with its foot at (x, y);
+// a leaning column adds its lean.
+Elevation upright_elevation(double x, double y, double s) {
+    Elevation e = {};
+    e.x = x;
+    e.y = y;
+    e.t_b = g_scaled.base_thickness;
+    e.hs = g_scaled.column_height;
+    e.es = g_scaled.exposure;
+    e.w = g_scaled.column_width;
+    e.cs = 1;
+    e.n = g_foundation.column_bars_per_side;
+    e.sp = (e.w - 4) / (e.n - 1);
+    e.p = g_rebar.stirrup_pitch / s - 0.2;
+    e.v = 100 / s;
+    e.half = e.w / 2 - 1.2;
+    return e;
+}
 
 // A stirrup as a half-width line across the column, perpendicular to the
 // axis, with its hidden twin starting at (tx, ty).
@@ -96,13 +115,7 @@ void hundred_marks(double xd, double y, double v) {
 void view_column_elevation_rebar(double x, double y, double s) {
     require_inputs(s);
     const FoundationGeometry& g = g_foundation;
-    Elevation e = {};
-    e.x = x;
-    e.y = y;
-    e.t_b = g_scaled.base_thickness;
-    e.hs = g_scaled.column_height;
-    e.es = g_scaled.exposure;
-    e.w = g_scaled.column_width;
+    Elevation e = upright_elevation(x, y, s);
     e.b = g_scaled.base_width;
     e.h = e.t_b + e.hs;
     e.hb = e.h - e.es;
@@ -112,11 +125,6 @@ void view_column_elevation_rebar(double x, double y, double s) {
     double len = std::sqrt(e.off * e.off + e.h * e.h);
     e.sn = len > 0 ? e.off / len : 0;
     e.cs = len > 0 ? e.h / len : 1;
-    e.n = g.column_bars_per_side;
-    e.sp = (e.w - 4) / (e.n - 1);
-    e.p = g_rebar.stirrup_pitch / s - 0.2;
-    e.v = 100 / s;
-    e.half = e.w / 2 - 1.2;
 
     const double T = e.t_b, Hs = e.hs, W = e.w, B = e.b, H = e.h, t = e.t;
     const double sn = e.sn, cs = e.cs, sp = e.sp, P = e.p, V = e.v;
@@ -272,19 +280,7 @@ void view_column_elevation_rebar(double x, double y, double s) {
 void view_column_elevation_straight(double x, double y, double s) {
     require_inputs(s);
     const FoundationGeometry& g = g_foundation;
-    Elevation e = {};
-    e.x = x;
-    e.y = y;
-    e.t_b = g_scaled.base_thickness;
-    e.hs = g_scaled.column_height;
-    e.es = g_scaled.exposure;
-    e.w = g_scaled.column_width;
-    e.cs = 1;
-    e.n = g.column_bars_per_side;
-    e.sp = (e.w - 4) / (e.n - 1);
-    e.p = g_rebar.stirrup_pitch / s - 0.2;
-    e.v = 100 / s;
-    e.half = e.w / 2 - 1.2;
+    const Elevation e = upright_elevation(x, y, s);
     const double T = e.t_b, Hs = e.hs, W = e.w, sp = e.sp, P = e.p, V = e.v, n = e.n;
 
     // 1, 2. Axis and outline.

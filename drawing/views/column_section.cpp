@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/bom/rebar.h"
 #include "drawing/frame/annot.h"
@@ -12,15 +13,14 @@
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
-#include "drawing/types/front.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/step_dims.h"
 
 namespace {
 
 constexpr double kHook = 3.5360678925035365;
 
-double rad(double deg) { return deg * kSymPi / 180; }
+double rad(double deg) { return deg * TFD_PI / 180; }
 
 const char* bar_symbol() { return g_foundation.column_steel_kind == 235 ? "%%c" : "%%u%%c%%u"; }
 
@@ -50,10 +50,8 @@ void bars_and_rings(double x, double y, double rb) {
 // The spacing of the inner ring stirrups divides their height; a zero
 // spacing in the type settings file is refused.
 double ring_spacing() {
-    const char* file = g_foundation.drawing_kind == DRAWING_KIND_ROCK_HIGH_COLUMN
-                           ? FRONT_ROCK_HIGH_COLUMN.settings_file
-                           : FRONT_FULL_DUG.settings_file;
-    return bom_require_nonzero(g_type_settings.ring_bar_spacing, file, "内圈箍筋间距");
+    return bom_require_nonzero(g_type_settings.ring_bar_spacing, g_program_traits.settings_file,
+                               "内圈箍筋间距");
 }
 
 // Balloon on the right of the section: straight to x + 0.625 D on sheet

@@ -4,7 +4,7 @@
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 
 namespace {
 

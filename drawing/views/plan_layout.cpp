@@ -5,12 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "design/common/constants.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
 
@@ -256,6 +257,11 @@ void view_plan_layout_two_leg_dims(double x, double y, double w, double h, doubl
 }
 
 void view_line_direction(double x, double y, double angle) {
+    view_line_direction_arrows(x, y, angle);
+    view_line_direction_text(x, y);
+}
+
+void view_line_direction_arrows(double x, double y, double angle) {
     if (g_foundation.load_kind != 0) angle = 70;
     if (text_integer(angle) == 0) {
         dxf_line(x, y + 25, x, y - 25);
@@ -263,7 +269,7 @@ void view_line_direction(double x, double y, double angle) {
         for (int i = 0; i < 4; ++i) dxf_line(x, y - 25 + 4 * i, x + 4, y - 27 + 4 * i);
         dxf_line(x + 4, y - 15, x + 4, y - 27);
     } else {
-        double b = angle / 2 * kSymPi / 180;
+        double b = angle / 2 * TFD_PI / 180;
         double sn = std::sin(b), cs = std::cos(b);
         for (int k = 1; k >= -1; k -= 2) {
             double tx = x + 25 * sn, ty = y + k * 25 * cs;
@@ -271,6 +277,9 @@ void view_line_direction(double x, double y, double angle) {
             dxf_tapered_line(tx, ty, x + 20 * sn, y + k * 20 * cs, 0, 1.5);
         }
     }
+}
+
+void view_line_direction_text(double x, double y) {
     dxf_text_width(x - 8, y + 10, 5, 0, "线", kTextWidth);
     dxf_text_width(x - 8, y + 2, 5, 0, "路", kTextWidth);
     dxf_text_width(x - 8, y - 7, 5, 0, "方", kTextWidth);

@@ -34,3 +34,8 @@ void view_plan_layout_two_leg_dims(double x, double y, double w, double h, doubl
 // when the angle is 0 (whole part), otherwise two arrows opening by the
 // angle.  A tension or compression sheet always opens it by 70 degrees.
 void view_line_direction(double x, double y, double angle);
+// Its two halves, for a symbol that adds marks between them: the arrows
+// (with the 70 degrees of a tension or compression sheet) and the four
+// characters "线", "路", "方", "向" left of the line.
+void view_line_direction_arrows(double x, double y, double angle);
+void view_line_direction_text(double x, double y);

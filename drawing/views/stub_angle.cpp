@@ -5,14 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
-#include "drawing/views/gauge.h"
+#include "drawing/model/foundation.h"
+#include "drawing/model/gauge.h"
 #include "platform/plat.h"
 #include "platform/tokens.h"
 
@@ -20,39 +21,30 @@ const ViewConstants g_view_constants = {5.0};
 
 namespace {
 
-const double kPi = 3.14159265358927;
 
-double tilt_sin() { return std::sin(g_view_constants.stub_tilt_deg * 2 * kPi / 360); }
-double tilt_cos() { return std::cos(g_view_constants.stub_tilt_deg * 2 * kPi / 360); }
+double tilt_sin() { return std::sin(g_view_constants.stub_tilt_deg * 2 * TFD_PI / 360); }
+double tilt_cos() { return std::cos(g_view_constants.stub_tilt_deg * 2 * TFD_PI / 360); }
 
 // Divisors that the drawing data can make zero are refused before use.
 double nonzero(double v, const char* what) {
     return bom_require_nonzero(v, g_drawing_paths.job_path.c_str(), what);
 }
 
-// Integer digits of a value (truncated toward zero).
-struct Digits {
-    char text[kTextLongNumberSize];
-};
-Digits digits(double v) {
-    Digits d;
-    text_integer_digits(v, d.text, sizeof d.text);
-    return d;
-}
-
 // k + "x" + q as integers.
-Digits group_text(double k, double q) {
-    Digits d = digits(k);
-    if (text_append(d.text, sizeof d.text, "x")) text_append(d.text, sizeof d.text, digits(q).text);
+TextDigits group_text(double k, double q) {
+    TextDigits d = text_digits(k);
+    if (text_append(d.text, sizeof d.text, "x"))
+        text_append(d.text, sizeof d.text, text_digits(q).text);
     return d;
 }
 
 // A slope in percent with one decimal and "%".
-Digits percent_text(double slope) {
-    Digits d;
+TextDigits percent_text(double slope) {
+    TextDigits d;
     text_format_decimal1(slope * 100);
     d.text[0] = '\0';
-    if (text_append(d.text, sizeof d.text, g_format_buffer.text)) text_append(d.text, sizeof d.text, "%");
+    if (text_append(d.text, sizeof d.text, g_format_buffer.text))
+        text_append(d.text, sizeof d.text, "%");
     return d;
 }
 
@@ -172,7 +164,7 @@ void view_stub_angle(double x, double y, double s) {
     double m = ia.link_bolts_per_row;
 
     // Gauge lines: the stored single line, or the two lines of the table.
-    if (!single) view_read_angle_gauges(ia.leg_width, ia.anchor_dia);
+    if (!single) view_read_angle_gauges(g_drawing_paths.install_dir, ia.leg_width, ia.anchor_dia);
     double g0 = ia.gauge_lines[0], g1 = ia.gauge_lines[1], g2 = ia.gauge_lines[2];
     double q0 = g0, q1 = g1;
     if (ia.leg_extra.code == 0) {
@@ -246,12 +238,12 @@ void view_stub_angle(double x, double y, double s) {
         dim_inclined_across_near(x + 24 * sa, y1 + 24, w1, 5, 0, 0.09);
         dim_inclined_across_near(x + 24 * sa + w1, y1 + 24 - (g1 / s) * sa,
                                  12.5 * (g2 - g1) * ca / b, 5, 0, 0.09);
-        dxf_text(x - 5.1, y1 + 18 - (g1 / s) * sa, 3, -5, digits(g1).text);
-        dxf_text(x + 9.9, y1 + 16.5 - (g1 / s) * sa, 3, -5, digits(g2 - g1).text);
+        dxf_text(x - 5.1, y1 + 18 - (g1 / s) * sa, 3, -5, text_digits(g1).text);
+        dxf_text(x + 9.9, y1 + 16.5 - (g1 / s) * sa, 3, -5, text_digits(g2 - g1).text);
     }
     // End distance and bolt group along the toe.
     dim_inclined_along_right(x + 10.4, y1 - e_s * ca - 10.4 * sa, 5, e_s * ca, 0, 0.09);
-    dxf_text(x + 24, y1 - 1, 3, 85, digits(e).text);
+    dxf_text(x + 24, y1 - 1, 3, 85, text_digits(e).text);
     double G = single ? (m - 1) * p_s / 2 : (m / 2 - 1) * p_s / 2;
     dim_inclined_along_right(x + 10.4 - (e_s + G) * sa, y1 - 10.4 * sa - (e_s + G) * ca, 5,
                              G * ca, 0, 0.09);
@@ -280,7 +272,7 @@ void view_stub_angle(double x, double y, double s) {
     // Item balloon of the inserted angle.
     dxf_line(x, y1, x - 7, y1 - 3);
     dxf_line(x - 7, y1 - 3, x - 8.6, y1 - 18);
-    sym_bubble_left(x - 4.6, y1 - 22, digits(g_bom_refs.inserted_angle).text);
+    sym_bubble_left(x - 4.6, y1 - 22, text_digits(g_bom_refs.inserted_angle).text);
     if (ia.leg_extra.code == 0) dxf_text(x - 9.6, y1 - 15, 3, 85, "一端铲背");
 
     // Foundation top.
@@ -475,7 +467,7 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
         dim_inclined_across(x - 133 * sa - 0.3, y - 60 * ca - 8, 12.5 * ca, 5, b, 0.09);
         if ((b - 4 * d) / 2 - d / 2 <= 10)
             plat_fatal("底部锚栓两边距离太短，请您改用单排螺栓！", VIEW_STUB_CAPTION);
-        Digits edge = digits(std::floor((b - 4 * d) / 2));
+        TextDigits edge = text_digits(std::floor((b - 4 * d) / 2));
         dxf_text(x - 133 * sa - 6, y - 60 * ca - 11, 2.5, -5, edge.text);
         dxf_text(x - 133 * sa + 12.5 * ca + 1, y - 60 * ca - 12.5 * sa - 12, 2.5, -5, edge.text);
     }
@@ -504,8 +496,8 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
             bx = a2 ? 294.2426 : 249;
             by = a2 ? 259.7943 : 145;
         }
-        text_centered_85(dx1, dy1, 2.5, digits(std::floor(1.5 * d)).text);
-        text_centered_85(bx, by, 2.5, digits(std::floor(b)).text);
+        text_centered_85(dx1, dy1, 2.5, text_digits(std::floor(1.5 * d)).text);
+        text_centered_85(bx, by, 2.5, text_digits(std::floor(b)).text);
         dxf_text(bx - 1, y - 60 * ca - 2, 2.5, 85, s < 15 ? "15" : "20");
     }
     // The rods need 32 d of anchorage in the column.
@@ -523,7 +515,7 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
         double ax = x - 123 * sa - 11, ay = y - 60 * ca + 120 * sa + 8.4;
         double bx = ax - 2, by = ay + 2 * sa;
         dxf_line(ax, ay, bx, by);
-        sym_bubble_above(bx - 4, by - 4, digits(g_bom_refs.anchor_angle).text);
+        sym_bubble_above(bx - 4, by - 4, text_digits(g_bom_refs.anchor_angle).text);
     }
     {
         double yr = y - 60 * ca + 20.5 + (form == 3 ? 0 : w);
@@ -532,17 +524,17 @@ void view_stub_bolts_on_plate(double x, double y, double s) {
         double ex = x2 + 24 * sa, ey = y2 + 24 * ca;
         dxf_line(x1, yr, x2, y2);
         dxf_line(x2, y2, ex, ey);
-        sym_bubble_above(ex, ey, digits(g_bom_refs.anchor_rod).text);
+        sym_bubble_above(ex, ey, text_digits(g_bom_refs.anchor_rod).text);
         double drop = form == 3 ? 6 : 0;
-        Digits rod = digits(n);
+        TextDigits rod = text_digits(n);
         if (text_append(rod.text, sizeof rod.text, "M"))
-            text_append(rod.text, sizeof rod.text, digits(d).text);
+            text_append(rod.text, sizeof rod.text, text_digits(d).text);
         text_centered_85(ex + 4, ey - 12 - drop, 3, rod.text);
         dxf_text_centered(ex - 2, ey - 10 - drop, 3, 85, "双面穿透塞焊", 7);
     }
 
     // Fillet welds of the bottom plate.
-    Digits tt = digits(std::floor(ia.thickness));
+    TextDigits tt = text_digits(std::floor(ia.thickness));
     {
         double x1 = x - 123 * sa, y1 = y - 60 * ca + 60 * sa + 2;
         double x2 = x1 - 10, y2 = y1 - 10;

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/common/constants.h"
 #include "drawing/bom/bom.h"
 #include "drawing/frame/annot.h"
 #include "drawing/frame/dxf.h"
 #include "drawing/frame/frame.h"
 #include "drawing/frame/symbols.h"
 #include "drawing/frame/texts.h"
-#include "drawing/types/foundation.h"
+#include "drawing/model/foundation.h"
 #include "drawing/views/stub_angle.h"
 
 namespace {
 
-const double kPi = 3.14159265358927;
 
 double nonzero(double v, const char* what) {
     return bom_require_nonzero(v, g_drawing_paths.job_path.c_str(), what);
@@ -261,7 +261,7 @@ void view_leg_front(double x, double y, double s) {
 
     // Texts and dimensions, once.
     double X = x - kHalf + u0, Y = y0;
-    double deg = th * 180 / kPi;
+    double deg = th * 180 / TFD_PI;
     slope_label(X + (L + 10) * f, Y + L + 6, f);
     double c = std::cos(th), sn = std::sin(th), ext = b / 2 + 13;
     double hs[3] = {0, L / 3, L / 3 + 3};
@@ -382,7 +382,7 @@ void view_leg_side(double x, double y, double s) {
 
     // Texts.
     double X = x - kHalf + u0, Y = y0;
-    double c = std::cos(th), sn = std::sin(th), deg = th * 180 / kPi;
+    double c = std::cos(th), sn = std::sin(th), deg = th * 180 / TFD_PI;
     slope_label(X + (L + 10) * fe, Y + L + 6, f);
     double heel_top = X - b / 2 + (L / 3) * fe;
     dxf_text(heel_top - 15, Y + L / 3 + 1, 3.5, 0, "基础顶面");

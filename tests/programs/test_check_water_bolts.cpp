@@ -7,8 +7,8 @@
 // buoyant weight 10 kN/m^3, high level 1.5 m, low level 2.5 m) and a weak
 // layer (flag 1, depth 4.5 m, 120 kPa, spread angle 23 deg), and with 6
 // bolts of diameter 0 (chosen) instead of 4 x M36.  Everything else is the
-// sample's (see test_check_run_30_32.cpp for the sizes and tables): B = 3.6,
-// H = 3.6, D = 3.4, ht = 3.0 m; column 0.8 m, section 0.64 x 1.01 =
+// sample's (see test_check_runs.cpp, jobs slab30 and slab32, for the sizes
+// and tables): B = 3.6, H = 3.6, D = 3.4, ht = 3.0 m; column 0.8 m, section 0.64 x 1.01 =
 // 0.6464 m^2; B1 = 2.2 m; Vc = 8.92992, Vt = 70.93744, V0 = 3.61664 m^3;
 // gamma_s 16, tan 22 deg = 0.404026; reinforced concrete 24 / 14 (T_B505).
 // Worked by hand from the formulas:

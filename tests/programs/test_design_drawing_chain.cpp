@@ -8,8 +8,8 @@
 // - the design side: its closing box (the design programs' texts) and the
 //   drawing data file byte for byte: for slab3 and slab32 against
 //   tests/data/expected/<job>.cad, worked out by hand from the job and the
-//   tables (derivation in tests/programs/test_check_run_3_31.cpp and
-//   test_check_run_30_32.cpp); for slab2 and step1 against the texts of
+//   tables (derivation in tests/programs/test_check_runs.cpp);
+//   for slab2 and step1 against the texts of
 //   tests/support/front_fixtures.h, which the whole-program tests of those
 //   design programs derive;
 // - the drawing side: the empty sheet and the summary box lines of

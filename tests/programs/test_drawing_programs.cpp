@@ -554,3 +554,39 @@ TEST(DrawingSummaryFiles, SheetWithoutAngleItemsHasNoAngleWeight) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rock direct anchor's section: its dimension chains and title reach 61
+// below its square of half-side outer_extent / S.  The fixture's 600 mm cap
+// at the section scale 10 (half-side 60) would put the title 11 below the
+// frame at the layout's y = 130: the section is lifted to 20 + 61 + 1 + 60 =
+// 142, its centre line from 265 + 62 = 327 to 265 - 62 = 203.  At the scale
+// 15 (half-side 40, 122 < 130) it stays at 130.
+TEST(DrawingSheetFit, RockAnchorSectionLiftedClearOfTheFrameBottom) {
+    struct Case {
+        const char* scales;
+        std::string centre_line;
+    } cases[] = {
+        {" 20 10\n", "LINE\n  8\n1\n 10\n327.000000\n 20\n142.000000\n 11\n203.000000\n 21\n142.000000\n"},
+        {" 20 15\n", "LINE\n  8\n1\n 10\n307.000000\n 20\n130.000000\n 11\n223.000000\n 21\n130.000000\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scales);
+        std::string root = h_make_root(true);
+        h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), std::string(JOB) + "\n");
+        std::string cad = CAD_ROCK_ANCHOR_72;
+        cad.replace(cad.find(" 20 10\n"), 7, c.scales);
+        h_write(h_host(root, JOB), cad);
+        ProgRun r = h_run(root, "rock_anchor_drawing");
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string dxf = h_host(root, "C:\\TFD\\jobs\\test.dxf");
+        EXPECT_NE(h_read(dxf).find(c.centre_line), std::string::npos);
+        ProgRun fit = h_shell("/usr/bin/python3 '" + h_source_dir() + "/tests/sheets/sheet_fit.py' '" +
+                              dxf + "'");
+        EXPECT_EQ(fit.exit_code, 0) << fit.out;
+        h_cleanup(root);
+    }
+}
+
+}  // namespace

@@ -114,9 +114,12 @@ TEST(DugCheckRun, SampleJobPassesWithTheHandValues) {
         "\n-------------------------  结束  -------------------------\n");
     EXPECT_EQ(report, expected);
 
+    // Elevation scale 40: below the column the body 1700 + 600 + 300 and
+    // half the 2000 base give 3600/s <= 96 (37.5 and up), so that the
+    // elevation's title clears the top plan.
     std::string cad = h_read(h_host(root, "C:\\TFD\\jobs\\dug5.cad"));
     EXPECT_EQ(cad,
-              "TYPE\n 5 1\nDESI\n 335 25 1\n 20\n 5\n 1 50 70\n 25 15\n 588\n"
+              "TYPE\n 5 1\nDESI\n 335 25 1\n 20\n 5\n 1 50 70\n 40 15\n 588\n"
               "SIZE\n 800 2000 300\n 1000 1700\n 600\n 2000 300\n"
               "BOLT\n 35 1\n 4 33 200\n"
               "DRAW\n 1 2\n  24.00  27.00\n 8000 8600\n 8000 8600\nEND\n");

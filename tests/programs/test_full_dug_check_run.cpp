@@ -123,9 +123,10 @@ TEST(FullDugCheckRun, SampleJobPassesWithTheHandValues) {
 
     // The column is written in place of the cylinder: SIZE line 2 holds two
     // zeros; DESI line 3 carries the bar count of the round column.
+    // Elevation scale 40: the 4000 mm column needs (4000 + 200)/s <= 128.
     std::string cad = h_read(h_host(root, "C:\\TFD\\jobs\\dug4.cad"));
     EXPECT_EQ(cad,
-              "TYPE\n 4 1\nDESI\n 335 25 0\n 20\n 12\n 1 50 70\n 25 15\n 500\n"
+              "TYPE\n 4 1\nDESI\n 335 25 0\n 20\n 12\n 1 50 70\n 40 15\n 500\n"
               "SIZE\n 1000 4000 200\n 0 0\n 800\n 2200 300\n"
               "BOLT\n 35 1\n 4 30 180\n"
               "DRAW\n 1 2\n  24.00  27.00\n 8000 8600\n 8000 8600\nEND\n");

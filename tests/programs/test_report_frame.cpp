@@ -127,9 +127,11 @@ TEST_F(ReportFrame, CheckRunWritesHeaderInputSizesAndDrawingData) {
     const std::string cad = h_read(h_host(root, "C:\\TFD\\jobs\\rf3.cad"));
     const std::string head = "TYPE\n 3 1\nDESI\n 335 335 335 25\n";
     EXPECT_EQ(cad.substr(0, head.size()), head) << cad;
+    // Elevation scale: the inclined column of 2800 mm with its root-opening
+    // leaders needs (2800 + 5)/s <= 77: 40 (36.4 and up).
     const std::string tail =
         " 1 50 70\n"
-        " 25 10\n"
+        " 40 10\n"
         "SIZE\n"
         " 600 2800 200 2\n"
         " 700  500 \n"

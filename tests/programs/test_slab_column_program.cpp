@@ -112,11 +112,13 @@ const char* const kAfterUplift =
     "\n-------------------------  结束  -------------------------\n";
 
 // Drawing data of both jobs (the type line writes 2 for code 21 too):
-// bars from the blocks above; scales 25 (3600 > 2000) and 15 (800 > 700);
+// bars from the blocks above; scales 40 (3600 > 2000 gives 25 at first, and
+// the tension sheet holds the 2800 mm column only at (2800 + 200)/s <= 95)
+// and 15 (800 > 700);
 // bolt M36 with its spacing 220.
 const char* const kCad =
     "TYPE\n 2 1\n"
-    "DESI\n 335 335 335 25\n 22 14 14 14\n 7 18 19 19\n 1 50 70\n 25 15\n"
+    "DESI\n 335 335 335 25\n 22 14 14 14\n 7 18 19 19\n 1 50 70\n 40 15\n"
     "SIZE\n 800 2800 200 2\n 700  700 \n 400  400 \n"
     "BOLT\n 35 1\n 4 36 220\n"
     "DRAW\n 1 2\n  24.00  27.00\n 8600 9100\n 8600 9100\n"

@@ -123,10 +123,11 @@ inline const std::string CAD_ROCK_ANCHOR_72 =
 // that the programs still write them).  slab2.dat, slab_column_design:
 // column 800 x 2800, exposure 200, two steps of outstand 700 and height
 // 400; 7 column bars a side of 22 mm; four M36 bolts (spacing 220 from
-// T_Bolt.txt).
+// T_Bolt.txt); elevation scale 40: the tension sheet's room for the
+// column is (2800 + 200)/s <= 95 (31.6 and up), the base 3600/40 <= 126.
 inline const std::string CAD_DESIGNED_SLAB2 =
     "TYPE\n 2 1\n"
-    "DESI\n 335 335 335 25\n 22 14 14 14\n 7 18 19 19\n 1 50 70\n 25 15\n"
+    "DESI\n 335 335 335 25\n 22 14 14 14\n 7 18 19 19\n 1 50 70\n 40 15\n"
     "SIZE\n 800 2800 200 2\n 700  700 \n 400  400 \n"
     "BOLT\n 35 1\n 4 36 220\n"
     "DRAW\n 1 2\n  24.00  27.00\n 8600 9100\n 8600 9100\n"

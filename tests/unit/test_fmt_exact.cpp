@@ -9,6 +9,7 @@
 // rounds those correctly) and for every other conversion.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -341,7 +342,8 @@ TEST(FmtExact, TinyValuesAndHighPrecisions) {
 }
 
 // The other conversions the programs use stay exactly as printf gives them,
-// at the largest counts and values.
+// at the largest counts and values.  (Infinities and NaN are refused before
+// anything is written.)
 TEST(FmtExact, OtherConversionsAreThoseOfPrintf) {
     char ours_buf[256], libc_buf[256];
 #define SAME(...)                                                          \
@@ -374,7 +376,7 @@ TEST(FmtExact, OtherConversionsAreThoseOfPrintf) {
     SAME("%c|%3c|%-3c|", 'x', 'y', 'z');
     for (double v : {0.0, -0.0, 2.5, 1234565.0, 1e-5, 123456789.0, 0.0001234, 1e300, 3.0})
         SAME("%g|%e|%.3g|%E|%G|%10.4e|%a", v, v, v, v, v, v, v);
-    SAME("%5.1lf%%|%%|", 12.3);  // non-finite numbers are refused, not written
+    SAME("%5.1lf%%|%%|%.3f|%F", 12.3, 1.5, 2.0);
     SAME("%Lf|%.2Lf", (long double)2.5, (long double)1.125);
     SAME("%-8s%8.2lf%6ld%3s", "L63x5", 1.875, 12L, "根");
 #undef SAME
@@ -398,6 +400,41 @@ TEST(FmtExact, LongTextsAndShortBuffers) {
     EXPECT_EQ(std::fread(&back[0], 1, back.size(), f), back.size());
     EXPECT_EQ(back, s + " 3\n");
     fclose(f);
+}
+
+// The scan for "nan" and "inf" tokens: as the C locale's tolower and
+// isalnum have it, for every byte before and after them and for random
+// texts full of near misses.
+bool ref_has_nonfinite(const std::string& t) {
+    auto word = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; };
+    for (size_t i = 0; i + 3 <= t.size(); ++i) {
+        std::string w;
+        for (size_t k = 0; k < 3; ++k) w += (char)std::tolower((unsigned char)t[i + k]);
+        if (w != "nan" && w != "inf") continue;
+        if (i > 0 && word((unsigned char)t[i - 1])) continue;
+        if (i + 3 < t.size() && std::isalnum((unsigned char)t[i + 3])) continue;
+        return true;
+    }
+    return false;
+}
+
+TEST(FmtExact, NonFiniteTokensAsTheCLocaleReadsThem) {
+    for (const char* tok : {"nan", "NaN", "INF", "inf", "nAn", "iNf"}) {
+        for (int b = 0; b < 256; ++b) {
+            for (bool before : {true, false}) {
+                std::string t = before ? std::string(1, (char)b) + tok : tok + std::string(1, (char)b);
+                t = " " + t + " ";
+                ASSERT_EQ(fmt_has_nonfinite(t.data(), t.size()), ref_has_nonfinite(t)) << t << " " << b;
+            }
+        }
+    }
+    std::mt19937_64 rng(9);
+    const char alphabet[] = "nNaAiIfF_.-+ 0123456789\xB1\xED\x80z";
+    for (int i = 0; i < 20000; ++i) {
+        std::string t;
+        for (int k = 0, n = (int)(rng() % 12); k < n; ++k) t += alphabet[rng() % (sizeof alphabet - 1)];
+        ASSERT_EQ(fmt_has_nonfinite(t.data(), t.size()), ref_has_nonfinite(t)) << t;
+    }
 }
 
 }  // namespace

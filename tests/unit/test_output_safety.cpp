@@ -5,16 +5,16 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "design/checks.h"
-#include "design/design.h"
+#include "design/common/design.h"
+#include "design/slab/checks.h"
 #include "platform/fmt.h"
 #include "platform/outfile.h"
 #include "platform/plat.h"

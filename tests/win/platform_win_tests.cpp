@@ -9,6 +9,7 @@
 // (铁 CC FA, 塔 CB FE); the flag values are those of the Windows API
 // (MB_ICONINFORMATION 0x40, MB_TASKMODAL 0x2000, MB_YESNO 0x4, IDYES 6,
 // IDNO 7); SOURCE_DATE_EPOCH 1700000000 is 2023-11-14 22:13:20 UTC.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include "platform/outfile.h"
 #include "platform/plat.h"
 #include "platform/plat_win.h"
 
@@ -278,6 +280,63 @@ void test_files() {
     CHECK_BYTES(plat_host_path("C:\\TFD\\\\jobs\\a.dat"), "C:\\TFD\\\\jobs\\a.dat");
 }
 
+// ---- outputs: read-only files, names, temporary files --------------------
+
+void test_outputs() {
+    std::string keep = g_dir + "\\keep.txt";
+    std::wstring keep_w = g_dir_w + L"\\keep.txt";
+
+    // A read-only file is not written, neither directly nor through a
+    // temporary file renamed over it.
+    write_raw(keep_w, "previous\n");
+    CHECK(SetFileAttributesW(keep_w.c_str(), FILE_ATTRIBUTE_READONLY));
+    CHECK(plat_file_read_only(keep.c_str()));
+    errno = 0;
+    CHECK(plat_fopen(keep.c_str(), "w") == nullptr);
+    CHECK(errno == EACCES);
+    OutFile o;
+    CHECK(!outfile_open(&o, keep));
+    CHECK(SetFileAttributesW(keep_w.c_str(), FILE_ATTRIBUTE_NORMAL));
+    CHECK(!plat_file_read_only(keep.c_str()));
+    CHECK(!plat_file_read_only(g_dir.c_str()));
+    CHECK(!plat_file_read_only((g_dir + "\\none.txt").c_str()));
+    CHECK(plat_is_folder(g_dir.c_str()));
+    CHECK(!plat_is_folder(keep.c_str()));
+    CHECK(!plat_is_folder(""));
+
+    // Names match as the file system matches them: letter case aside, but
+    // a GBK character is no pair of letters (81 41 and 81 61 are two
+    // characters, 丂 and 乣).
+    CHECK(plat_same_file_name("C:\\TFD\\Jobs\\A.dxf", "c:\\tfd\\jobs\\a.DXF"));
+    CHECK(plat_same_file_name("C:\\TFD\\\\D_Clb.Txt", "C:\\TFD\\D_Clb.txt"));
+    CHECK(plat_same_file_name("C:/TFD/jobs/../D_Clb.Txt", "C:\\TFD\\.\\D_Clb.txt"));
+    CHECK(plat_same_file_name("C:\\工程\\基础甲.CAD", "c:\\工程\\基础甲.cad"));
+    CHECK(!plat_same_file_name("C:\\\x81\x41.txt", "C:\\\x81\x61.txt"));
+    CHECK(!plat_same_file_name("C:\\基础甲.txt", "C:\\基础乙.txt"));
+
+    // The name a stream was opened for writing by.
+    FILE* f = plat_fopen(keep.c_str(), "w");
+    CHECK(f != nullptr);
+    if (f) {
+        CHECK(plat_written_name(f) && std::string(plat_written_name(f)) == keep);
+        // Open for writing, the file can still be removed, as elsewhere.
+        CHECK(plat_remove(keep.c_str()) == 0);
+        std::fclose(f);
+        CHECK(!plat_file_exists(keep.c_str()));
+    }
+
+    // A complete output replaces the previous one; its temporary file is
+    // gone.
+    write_raw(keep_w, "previous\n");
+    CHECK(outfile_open(&o, keep));
+    if (o.file) {
+        std::fputs("new\n", o.file);
+        CHECK(outfile_commit(&o));
+    }
+    CHECK_BYTES(read_raw(keep_w), "new\r\n");
+    CHECK(!plat_file_exists((keep + ".tmp").c_str()));
+}
+
 // ---- clock ---------------------------------------------------------------
 
 void test_clock() {
@@ -312,6 +371,15 @@ int child_main(int argc, char** argv) {
         std::string joined = plat_join_args(argc, argv);
         std::fwrite(joined.data(), 1, joined.size(), stdout);
         return 0;
+    }
+    if (mode == "--fatal-half-way") {
+        // A run that ends with an error while its output is half written.
+        std::string dir = plat_win_gbk(_wgetenv(L"TFD_TEST_DIR"));
+        OutFile o;
+        if (!outfile_open(&o, dir + "\\keep.txt")) return 3;
+        std::fputs("half", o.file);
+        std::fflush(o.file);
+        plat_fatal("stop", "test");
     }
     if (mode == "--boxes") {
         plat_message_box("数据文件有误", "基础设计程序", PLAT_MB_OK | PLAT_MB_ICONINFORMATION);
@@ -366,6 +434,18 @@ ChildRun run_child(const std::wstring& args, const std::string& input) {
 }
 
 void test_processes() {
+    // The exit of a run stopped half-way removes the temporary file, still
+    // open as it is, and the previous output stands.
+    write_raw(g_dir_w + L"\\keep.txt", "previous\n");
+    _wputenv((L"TFD_TEST_DIR=" + g_dir_w).c_str());
+    _putenv("TFD_MESSAGES=stderr");
+    ChildRun h = run_child(L"--fatal-half-way", "");
+    _putenv("TFD_MESSAGES=");
+    CHECK(h.code == 1);
+    CHECK_BYTES(h.err, "[test] info\nstop\n");
+    CHECK_BYTES(read_raw(g_dir_w + L"\\keep.txt"), "previous\n");
+    CHECK(read_raw(g_dir_w + L"\\keep.txt.tmp") == "<missing>");
+
     // The command line is taken in UTF-16 and converted to GBK, whatever
     // the system's code page.
     ChildRun a = run_child(L"--args \"C:\\My Jobs\\\u5DE5\u7A0B\\\u57FA\u7840\u7532.dat\" x", "");
@@ -405,6 +485,7 @@ int main(int argc, char** argv) {
     test_message_box_call();
     test_conversions();
     test_files();
+    test_outputs();
     test_clock();
     test_processes();
 

@@ -11,7 +11,7 @@ drawing data files as the programs must write them, in GBK:
 
     tests/data/expected/slab30.res, slab30.cad, slab32.res, slab32.cad
 
-The whole-program test (tests/programs/test_check_run_30_32.cpp) compares
+The whole-program test (tests/programs/test_check_runs.cpp) compares
 the programs' files with these stored files; it does not run this script.
 
     python3 tests/data/expected/derive_slab30_32.py            # write files
@@ -25,6 +25,31 @@ import re
 import sys
 import time
 from decimal import Decimal, ROUND_HALF_UP
+
+
+def elevation_scale(H, hc, bw, tcode, load):
+    """Elevation scale of the drawing data file: 20 up to a total height of
+    2000 mm, else 25, then 30, 40, 50 until the elevation and the plan fit
+    the sheet's room (paper mm; sizes in whole mm): type 32 hc/s <= 97 and
+    bw/s <= 106; types 3 and 30 (hc + 5)/s <= 77 and bw/s <= 106; straight
+    columns of load kind 0 (hc + 200)/s <= 103 and bw/s <= 114 (stepped) or
+    126; of load kinds 1 and 2 (hc + 200)/s <= 95 and bw/s <= 126."""
+    H, hc, bw = round(H * 1000), round(hc * 1000), round(bw * 1000)
+
+    def fits(s):
+        if tcode == 32:
+            return hc <= 97 * s and bw <= 106 * s
+        if tcode in (3, 30):
+            return hc + 5 <= 77 * s and bw <= 106 * s
+        if load == 0:
+            return hc + 200 <= 103 * s and bw <= (114 if tcode == 1 else 126) * s
+        return hc + 200 <= 95 * s and bw <= 126 * s
+
+    steps = [20, 25, 30, 40, 50]
+    i = 0 if H <= 2000 else 1
+    while i < 4 and not fits(steps[i]):
+        i += 1
+    return steps[i]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -822,7 +847,8 @@ def design(jobname):
     c(" %.lf %.lf %.lf %.lf\n", d, dsb, dp, dp)
     c(" %.lf %.lf %.lf %.lf\n", col_bars_per_side, step["count"], upper["count"], lower["count"])
     c(" %.lf %.lf %.lf\n", j["count"], cov, bottom_cover)
-    c(" %.lf %.lf\n", 20 if H * 1000 <= 2000 else 25, 10 if cw * 1000 <= 700 else 15)
+    c(" %.lf %.lf\n", elevation_scale(H, ch, B, tcode, j["load_kind"]),
+      10 if cw * 1000 <= 700 else 15)
     c("%s\n", "SIZE")
     c(" %.lf %.lf %.lf %.lf\n", cw * 1000, ch * 1000, ex_ * 1000, j["steps"])
     for v in sw:

@@ -8,7 +8,7 @@ sample/c/TFD/program/ and the design formulas of the stepped program, step by
 step; nothing is taken from the program's output.  Every line is written
 with its fixed line format.  The script writes step1.res, step1.cad,
 step10.res and step10.cad (GBK) next to itself; the whole-program test
-tests/programs/test_check_run_1_10.cpp compares the program's files with
+tests/programs/test_check_runs.cpp compares the program's files with
 them.  The test does not run this script.
 
     python3 tests/data/expected/derive_step1_10.py            # write the files
@@ -24,6 +24,31 @@ import os
 import re
 import sys
 from decimal import Decimal, ROUND_HALF_UP
+
+
+def elevation_scale(H, hc, bw, tcode, load):
+    """Elevation scale of the drawing data file: 20 up to a total height of
+    2000 mm, else 25, then 30, 40, 50 until the elevation and the plan fit
+    the sheet's room (paper mm; sizes in whole mm): type 32 hc/s <= 97 and
+    bw/s <= 106; types 3 and 30 (hc + 5)/s <= 77 and bw/s <= 106; straight
+    columns of load kind 0 (hc + 200)/s <= 103 and bw/s <= 114 (stepped) or
+    126; of load kinds 1 and 2 (hc + 200)/s <= 95 and bw/s <= 126."""
+    H, hc, bw = round(H * 1000), round(hc * 1000), round(bw * 1000)
+
+    def fits(s):
+        if tcode == 32:
+            return hc <= 97 * s and bw <= 106 * s
+        if tcode in (3, 30):
+            return hc + 5 <= 77 * s and bw <= 106 * s
+        if load == 0:
+            return hc + 200 <= 103 * s and bw <= (114 if tcode == 1 else 126) * s
+        return hc + 200 <= 95 * s and bw <= 126 * s
+
+    steps = [20, 25, 30, 40, 50]
+    i = 0 if H <= 2000 else 1
+    while i < 4 and not fits(steps[i]):
+        i += 1
+    return steps[i]
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
@@ -516,7 +541,8 @@ def cad(J, T, V):
     p(" %.lf %.lf %.lf %.lf\n", J["dcol"], J["dstep"], 0.0, 0.0)
     p(" %.lf %.lf %.lf %.lf\n", V["m_side"], 0.0, 0.0, 0.0)
     p(" %.lf %.lf %.lf\n", J["count"], J["cover"], 70.0)          # bottom cover 70 (stepped)
-    p(" %.lf %.lf\n", 20 if V["H"] * 1000 <= 2000 else 25, 10 if J["cw"] * 1000 <= 700 else 15)
+    p(" %.lf %.lf\n", elevation_scale(V["H"], J["ch"], V["B"], 1, J["kind"]),
+      10 if J["cw"] * 1000 <= 700 else 15)
     p("%s\n", "SIZE")
     p(" %.lf %.lf %.lf %.lf\n", J["cw"] * 1000, J["ch"] * 1000, J["ex"] * 1000, J["n"])
     for key in ("W", "h"):
