@@ -2,6 +2,9 @@
 """Checks of the drawn sheets of the sample installation.
 
   sheet_fit.py FILE.dxf ...        every entity inside the sheet's frame
+                                   and none in a line of the notes
+  sheet_fit.py --notes FILE.dxf .. the notes alone: inside the frame and
+                                   clear of every other entity
   sheet_fit.py --snapshot DIR      every sheet of a scripts/snapshot run,
                                    the bill and stirrup labels of each sheet
                                    and the anchor-bolt data files
@@ -150,6 +153,26 @@ def check_notes_clear(path, entities, problems):
                 break
     if hits > 4:
         problems.append("%s: %d entities reach into the notes in all" % (os.path.basename(path), hits))
+
+
+def check_notes(path, problems):
+    """The general notes alone: every line inside the frame, none met by
+    another entity."""
+    doc, _ = recover.readfile(path)
+    entities = [e for e in doc.modelspace()]
+    frame = find_frame(entities)
+    block = notes_block(entities)
+    if frame is None or not block:
+        problems.append("%s: no frame or no notes found" % path)
+        return
+    x0, y0, x1, y1 = frame
+    for i in block:
+        ext = extents(entities[i])
+        over = max(x0 - ext[0], y0 - ext[1], ext[2] - x1, ext[3] - y1)
+        if over > TOLERANCE:
+            problems.append("%s: notes %s leaves the frame (%.1f, %.1f)-(%.1f, %.1f) by %.1f"
+                            % (os.path.basename(path), describe(entities[i]), x0, y0, x1, y1, over))
+    check_notes_clear(path, entities, problems)
 
 
 def describe(e):
@@ -306,6 +329,14 @@ def main(argv):
             print("sheet_fit: " + p)
         if not problems:
             print("sheet_fit: %d sheets inside their frames, labels and bolt files as billed" % n)
+        return 1 if problems else 0
+    if argv and argv[0] == "--notes":
+        for f in argv[1:]:
+            check_notes(f, problems)
+        for p in problems:
+            print("sheet_fit: " + p)
+        if not problems:
+            print("sheet_fit: %d notes blocks inside their frames, clear of the views" % (len(argv) - 1))
         return 1 if problems else 0
     if argv and argv[0] == "--summary":
         for f in argv[1:]:
