@@ -46,19 +46,6 @@ bool parse_long(const char* s, long* out) {
     return true;
 }
 
-bool parse_double(const char* s, double* out) {
-    // Only plain decimal numbers: no hexadecimal, no inf or nan.
-    for (const char* p = s; *p; ++p)
-        if (!(std::isdigit((unsigned char)*p) || *p == '+' || *p == '-' || *p == '.' ||
-              *p == 'e' || *p == 'E'))
-            return false;
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(s, &end);
-    if (end == s || *end != 0 || !std::isfinite(v)) return false;
-    *out = v;
-    return true;
-}
 
 [[noreturn]] void fail(TokenReader* r) { plat_fatal(r->fail_text, r->fail_caption); }
 
@@ -75,7 +62,7 @@ bool tok_try_long(FILE* f, long* out) {
 bool tok_try_double(FILE* f, double* out) {
     char buf[128];
     if (!next_token(f, buf, sizeof buf, nullptr)) return false;
-    return parse_double(buf, out);
+    return tok_parse_double(buf, out);
 }
 
 void tok_word(TokenReader* r, char* buf, size_t size) {
@@ -99,4 +86,18 @@ long tok_trunc(double v) {
     if (v >= (double)LONG_MAX) return LONG_MAX;
     if (v <= (double)LONG_MIN) return LONG_MIN;
     return (long)v;
+}
+
+bool tok_parse_double(const char* s, double* out) {
+    // Only plain decimal numbers: no hexadecimal, no inf or nan.
+    for (const char* p = s; *p; ++p)
+        if (!(std::isdigit((unsigned char)*p) || *p == '+' || *p == '-' || *p == '.' ||
+              *p == 'e' || *p == 'E'))
+            return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(s, &end);
+    if (end == s || *end != 0 || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
 }

@@ -22,6 +22,9 @@ double tok_double(TokenReader* r);
 bool tok_try_long(FILE* f, long* out);
 bool tok_try_double(FILE* f, double* out);
 bool tok_try_word(FILE* f, char* buf, size_t size);
+// One token already read as text: a plain decimal number (no hexadecimal,
+// no inf or nan) that is finite; false otherwise.
+bool tok_parse_double(const char* s, double* out);
 // Integer conversion of a real as the formulas ask (truncation toward
 // zero), clamped to the range of long; NaN is reported as a failure.
 long tok_trunc(double v);

@@ -74,16 +74,7 @@ bool parse_number(const char* s, double* out) {
             return true;
         }
     }
-    for (const char* p = s; *p; ++p)
-        if (!(std::isdigit((unsigned char)*p) || *p == '+' || *p == '-' || *p == '.' ||
-              *p == 'e' || *p == 'E'))
-            return false;
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(s, &end);
-    if (end == s || *end != 0 || !std::isfinite(v)) return false;
-    *out = v;
-    return true;
+    return tok_parse_double(s, out);
 }
 
 // White space as the C locale's isspace has it.

@@ -49,9 +49,9 @@ void design_finish_dug(double (*check_sequence)(), bool optimise) {
     if (optimise) opti_write_result_dug();
 }
 
-void design_run_dug() {
-    const bool optimise = design_start_dug(5);
-    table_load_all_dug();
+// The course of a half-excavated run (straight or inclined column) once its
+// tables are loaded: search, report head, checks, drawing data and result.
+void design_run_loaded_dug(bool optimise) {
     // The search's files are read before the report is opened, so that a
     // missing one ends the run before any output is touched.
     if (optimise) {
@@ -64,4 +64,10 @@ void design_run_dug() {
     // data and the result file describe the cheapest candidate.
     if (optimise) opti_run_dug();
     design_finish_dug(check_all_dug, optimise);
+}
+
+void design_run_dug() {
+    const bool optimise = design_start_dug(5);
+    table_load_all_dug();
+    design_run_loaded_dug(optimise);
 }

@@ -15,5 +15,8 @@ bool design_start_dug(long program_type);
 // the inserted angle of type 6), the end of the report, the drawing data
 // file and, after an optimisation, the result file.
 void design_finish_dug(double (*check_sequence)(), bool optimise);
+// Search (optimisation runs), report head, checks and outputs of a
+// half-excavated run whose job and tables are read.
+void design_run_loaded_dug(bool optimise);
 // Opens the report and writes its header, input and size sections.
 void report_write_head_dug();

@@ -5,7 +5,6 @@
 #include "design/common/inclined.h"
 #include "design/common/tables.h"
 #include "design/dug/dug.h"
-#include "design/dug/opti.h"
 #include "design/dug/run.h"
 #include "platform/fmt.h"
 #include "platform/plat.h"
@@ -40,16 +39,5 @@ void design_run_dug6() {
     table_load_angle();
     require_angle_strengths();
     design_transform_loads();
-    // The search's files are read before the report is opened, so that a
-    // missing one ends the run before any output is touched.
-    if (optimise) {
-        opti_read_ranges_dug();
-        opti_read_prices_dug();
-    }
-    design_derive_geometry_dug();
-    report_write_head_dug();
-    // The size section shows the job's own sizes; the checks, the drawing
-    // data and the result file describe the cheapest candidate.
-    if (optimise) opti_run_dug();
-    design_finish_dug(check_all_dug, optimise);
+    design_run_loaded_dug(optimise);
 }
