@@ -312,7 +312,9 @@ void front_layout_slab_inclined() {
         view_plan_bolts(145.0, 130.0, E());
         view_plan_layout_slab(355.0, 130.0, D(), 60.0);
         frame_draw_notes(450.0, yn);
-        view_slab_rebar_marks(485.0, 110.0);
+        // 28 lower than 110 the Z's upper leg and its "100" (32 above the
+        // sketch's y) stand 2 below a notes block of 13 lines from 200.
+        view_slab_rebar_marks(485.0, 82.0);
     } else if (large_sheet() && leg && g_inserted_angle.connection_form == 2) {
         frame_draw_sheet(21, 35.0, 20.0);
         front_place_bom_slab_inclined(668.0, 420.0);
@@ -327,10 +329,12 @@ void front_layout_slab_inclined() {
         frame_draw_sheet(20, 35.0, 20.0);
         front_place_bom_slab_inclined(594.0, 420.0);
         view_stub_elevation(385.0, 280.0, S());
-        frame_draw_notes(450.0, yn);
-        // 2 left of its place the Z's upper leg and dimension stay inside the
-        // frame (594), 27 lower it clears a notes block of 13 lines from 200.
-        view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 515.0 : 533.0, 83.0);
+        // The tower leg's B-B section of the stub angle reaches x = 488 up to
+        // y = 137: 40 right of 450 the notes' last lines clear it by 2.
+        frame_draw_notes(490.0, yn);
+        // 4 left of its place the Z's upper leg and its "100" end 2 inside
+        // the frame (594); 27 lower it clears a notes block of 13 lines from 200.
+        view_slab_rebar_marks(ts.erection_bar_shape == 2 ? 515.0 : 531.0, 83.0);
         view_tower_leg(280.0, 310.0, 10.0);
         view_slab_rebar(145.0, 300.0, E());
         view_plan_bolts(145.0, 130.0, E());
@@ -370,7 +374,10 @@ void front_layout_full_dug() {
         front_place_bom_full_dug(425.0, 302.0);
         view_column_section_corner_bolts(315.0, l ? 125.0 : 155.0, E());
         view_full_dug_section(155.0, l ? 65.0 : 75.0);
-        frame_draw_notes(280.0, l ? 75.0 : 95.0);
+        // 6 above 95 the compact sheet's notes hold 13 lines of 7 whose last
+        // stands 2 above the frame (15); the corner-bolt section still clears
+        // the first.
+        frame_draw_notes(280.0, l ? 75.0 : 101.0);
     } else if (large_sheet() && rods()) {
         frame_draw_sheet_and_notes(21, 35.0, 20.0, 523.0, 220.0);
         front_place_bom_full_dug(668.0, 420.0);

@@ -590,3 +590,66 @@ TEST(DrawingSheetFit, RockAnchorSectionLiftedClearOfTheFrameBottom) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sheets whose notes block met another view or left the frame.  Each case
+// designs a sample job and draws it with the sample notes (13 lines of 5,
+// 7 apart), finds the notes' first line and, where the erection-bar sketch
+// was moved, the right extension line of its upper leg's "100" dimension
+// (x + 60, from y + 31 down to y + 22 of the sketch's point), exactly; then
+// tests/sheets/sheet_fit.py --notes finds every line of the notes inside
+// the frame and no entity in one.
+// - slab3, slab inclined with the tower leg (connection form 1): the leg's
+//   B-B section of the stub angle reaches x = 488 up to y = 137, into the
+//   notes lines 11 to 13 drawn from (450, 200); from (490, 200) they clear
+//   it by 2.  The sketch at (531, 83): its upper leg ends at 591, 3 inside
+//   the frame (594).
+// - slab32, slab inclined held by anchor bolts: the sketch at (485, 110)
+//   reached y = 142 and the notes' last line lies at 116 to 121; at
+//   (485, 82) its top is 114.
+// - dug4 without anchor bolts (bolt option 2 in D_04_qz.txt) on the compact
+//   sheet (sheet size 3 in D_Control.txt): from y = 95 the 13th line stood at
+//   11, 4 below the frame (15); from 101 it stands at 17.
+TEST(DrawingSheetFit, NotesBlockClearOfTheViewsAndInsideTheFrame) {
+    struct Case {
+        const char* job;
+        const char* design;
+        const char* drawing;
+        const char* control;    // D_Control.txt, or nullptr for the sample's
+        const char* qz;         // D_04_qz.txt, or nullptr for the sample's
+        std::vector<std::string> at;
+    } cases[] = {
+        {"slab3", "slab_inclined_design", "slab_inclined_drawing", nullptr, nullptr,
+         {"TEXT\n  8\n0\n 10\n490.000000\n 20\n200.000000\n",
+          "LINE\n  8\n0\n 10\n591.000000\n 20\n114.000000\n 11\n591.000000\n 21\n105.000000\n"}},
+        {"slab32", "slab_inclined_bolt_design", "slab_inclined_drawing", nullptr, nullptr,
+         {"TEXT\n  8\n0\n 10\n450.000000\n 20\n200.000000\n",
+          "LINE\n  8\n0\n 10\n545.000000\n 20\n113.000000\n 11\n545.000000\n 21\n104.000000\n"}},
+        {"dug4", "full_dug_design", "full_dug_drawing", "1 1 0 3 0 0 1\n0 1 45\n1 1 0\n",
+         "2 1 0\n14 2000\n1 0\n",
+         {"TEXT\n  8\n0\n 10\n280.000000\n 20\n101.000000\n",
+          "TEXT\n  8\n0\n 10\n280.000000\n 20\n17.000000\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.job);
+        std::string root = h_make_root(true);
+        if (c.control) h_write(h_host(root, "C:\\TFD\\program\\D_Control.txt"), c.control);
+        if (c.qz) h_write(h_host(root, "C:\\TFD\\program\\D_04_qz.txt"), c.qz);
+        const std::string job = std::string("C:\\TFD\\jobs\\") + c.job;
+        ProgRun d = h_run(root, c.design, {job + ".dat"});
+        ASSERT_EQ(d.exit_code, 0) << d.err;
+        h_write(h_host(root, "C:\\TFD\\program\\T_Name.txt"), job + ".cad\n");
+        ProgRun r = h_run(root, c.drawing, {}, "y\n");
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string dxf = h_host(root, job + ".dxf");
+        const std::string text = h_read(dxf);
+        for (const std::string& s : c.at) EXPECT_NE(text.find(s), std::string::npos) << s;
+        ProgRun fit = h_shell("/usr/bin/python3 '" + h_source_dir() +
+                              "/tests/sheets/sheet_fit.py' --notes '" + dxf + "'");
+        EXPECT_EQ(fit.exit_code, 0) << fit.out;
+        h_cleanup(root);
+    }
+}
+
+}  // namespace

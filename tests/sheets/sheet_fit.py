@@ -2,6 +2,9 @@
 """Checks of the drawn sheets of the sample installation.
 
   sheet_fit.py FILE.dxf ...        every entity inside the sheet's frame
+                                   and none in a line of the notes
+  sheet_fit.py --notes FILE.dxf .. the notes alone: inside the frame and
+                                   clear of every other entity
   sheet_fit.py --snapshot DIR      every sheet of a scripts/snapshot run,
                                    the bill and stirrup labels of each sheet
                                    and the anchor-bolt data files
@@ -89,6 +92,89 @@ def find_frame(entities):
     return best[1] if best else None
 
 
+NOTES_HEIGHT = 5.0
+NOTES_PITCH = 7.0
+
+
+def notes_block(entities):
+    """Indices of the general notes: the longest run of consecutive TEXT
+    entities of the notes' height 5 at one x, each line 7 below the last."""
+    best, run = [], []
+    for i, e in enumerate(entities):
+        ok = e.dxftype() == "TEXT" and abs(e.dxf.height - NOTES_HEIGHT) < 1e-6
+        if ok and run:
+            p = entities[run[-1]]
+            ok_next = (abs(e.dxf.insert.x - p.dxf.insert.x) < 1e-6 and
+                       abs(p.dxf.insert.y - e.dxf.insert.y - NOTES_PITCH) < 1e-6)
+            if ok_next:
+                run.append(i)
+                continue
+        if len(run) > len(best):
+            best = run
+        run = [i] if ok else []
+    if len(run) > len(best):
+        best = run
+    return best if len(best) >= 2 else []
+
+
+def extents(e):
+    if e.dxftype() == "TEXT":
+        if e.dxf.height < 0.01:
+            return None
+        pts = text_corners(e)
+        return (min(p[0] for p in pts), min(p[1] for p in pts),
+                max(p[0] for p in pts), max(p[1] for p in pts))
+    b = bbox.extents([e])
+    if not b.has_data:
+        return None
+    return (b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y)
+
+
+def check_notes_clear(path, entities, problems):
+    """No entity of another view reaches into a line of the notes."""
+    block = notes_block(entities)
+    if not block:
+        return
+    boxes = [(k + 1, extents(entities[i])) for k, i in enumerate(block)]
+    inside = set(block)
+    hits = 0
+    for j, e in enumerate(entities):
+        if j in inside:
+            continue
+        ext = extents(e)
+        if ext is None:
+            continue
+        for line, b in boxes:
+            if ext[0] < b[2] and ext[2] > b[0] and ext[1] < b[3] and ext[3] > b[1]:
+                hits += 1
+                if hits <= 4:
+                    problems.append("%s: %s reaches into notes line %d (%.1f, %.1f)-(%.1f, %.1f)"
+                                    % (os.path.basename(path), describe(e), line, *b))
+                break
+    if hits > 4:
+        problems.append("%s: %d entities reach into the notes in all" % (os.path.basename(path), hits))
+
+
+def check_notes(path, problems):
+    """The general notes alone: every line inside the frame, none met by
+    another entity."""
+    doc, _ = recover.readfile(path)
+    entities = [e for e in doc.modelspace()]
+    frame = find_frame(entities)
+    block = notes_block(entities)
+    if frame is None or not block:
+        problems.append("%s: no frame or no notes found" % path)
+        return
+    x0, y0, x1, y1 = frame
+    for i in block:
+        ext = extents(entities[i])
+        over = max(x0 - ext[0], y0 - ext[1], ext[2] - x1, ext[3] - y1)
+        if over > TOLERANCE:
+            problems.append("%s: notes %s leaves the frame (%.1f, %.1f)-(%.1f, %.1f) by %.1f"
+                            % (os.path.basename(path), describe(entities[i]), x0, y0, x1, y1, over))
+    check_notes_clear(path, entities, problems)
+
+
 def describe(e):
     if e.dxftype() == "TEXT":
         return "TEXT %r at (%.1f, %.1f)" % (e.dxf.text.strip(), e.dxf.insert.x, e.dxf.insert.y)
@@ -125,6 +211,7 @@ def check_fit(path, problems):
                                 % (os.path.basename(path), describe(e), x0, y0, x1, y1, over))
     if bad > 8:
         problems.append("%s: %d entities outside the frame in all" % (os.path.basename(path), bad))
+    check_notes_clear(path, entities, problems)
 
 
 def summary(path):
@@ -242,6 +329,14 @@ def main(argv):
             print("sheet_fit: " + p)
         if not problems:
             print("sheet_fit: %d sheets inside their frames, labels and bolt files as billed" % n)
+        return 1 if problems else 0
+    if argv and argv[0] == "--notes":
+        for f in argv[1:]:
+            check_notes(f, problems)
+        for p in problems:
+            print("sheet_fit: " + p)
+        if not problems:
+            print("sheet_fit: %d notes blocks inside their frames, clear of the views" % (len(argv) - 1))
         return 1 if problems else 0
     if argv and argv[0] == "--summary":
         for f in argv[1:]:
